@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Engine/Data/Node.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+/// The content folder. A resource path names a file in it without the extension: "Settings/Settings Facade".
+/// Each data file is parsed once and kept. Holds nothing of any world, so it may serve one world after another.
+class Content {
+public:
+    explicit Content(std::filesystem::path folder);
+
+    /// The current world's.
+    static Content& Current();
+
+    /// Adds a data file from memory, or stands in for the one on disk.
+    void AddText(std::string path, std::string yaml);
+
+    bool HasData(std::string_view path) const;
+
+    /// The parsed file, with everything it extends and nests merged in. Throws DataError.
+    Node Data(std::string_view path);
+
+    /// The file of this resource with this extension (".png"), if there is one.
+    std::optional<std::filesystem::path> FindFile(std::string_view path, std::string_view extension) const;
+
+    /// The resource paths of all files with this extension in or below a folder ("" for all), sorted.
+    std::vector<std::string> List(std::string_view folder, std::string_view extension) const;
+};
+
+} // namespace Engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+/// A mistake in a data file. The message reads "Levels/Common.yaml:12: expected ...".
+class DataError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// One immutable value of a parsed data file, which remembers where it was written. Cheap to copy.
+/// Every accessor throws DataError when the value is of another kind.
+class Node {
+public:
+    struct Entry;
+
+    bool IsNull() const;
+    bool IsScalar() const;
+    bool IsList() const;
+    bool IsMap() const;
+
+    const std::string& Text() const;
+    bool Boolean() const;
+    int Integer() const;
+    float Real() const;
+
+    std::span<const Node> Items() const;
+
+    /// In the order in which they were written.
+    std::span<const Entry> Entries() const;
+
+    /// A map's value, or null when the key is missing.
+    const Node* Find(std::string_view key) const;
+
+    /// Throws DataError with this value's file and line in front of the message.
+    [[noreturn]] void Fail(std::string_view message) const;
+};
+
+struct Node::Entry {
+    std::string Key;
+    Node Value;
+};
+
+} // namespace Engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+namespace Engine {
+
+/// Follows the loading of a scene. Copies share one load.
+///
+/// The file is read over the next frames. The scene then replaces every root object that is not kept across scenes,
+/// at the start of a frame. A scene that cannot be loaded logs why, and its load is never done.
+class SceneLoad {
+public:
+    /// Starts loading "Scenes/<name>".
+    static SceneLoad Start(std::string_view name);
+
+    /// Replaces the scene inside the call. Throws DataError.
+    static void Now(std::string_view name);
+
+    /// Rises to 0.9 while the file is read, and is 1 once the scene is active.
+    float Progress() const;
+    bool IsDone() const;
+};
+
+} // namespace Engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Engine/Scene/Transform.h"
+
+namespace Engine {
+
+/// A transform that is also a rectangle, pinned to its parent's rectangle by two anchors.
+///
+/// Anchors and the pivot are fractions of a rectangle, (0, 0) being its bottom left. The local position is that of
+/// the pivot, measured from the parent's pivot; it follows the anchored position and the other way round.
+/// Under a Canvas, world positions are screen pixels from the bottom left.
+class UITransform final : public Transform {
+public:
+    static void Describe(Type<UITransform>& type);
+
+    /// Both start at (0.5, 0.5), like the pivot.
+    Vec2 AnchorMin() const;
+    void SetAnchorMin(Vec2 anchor);
+    Vec2 AnchorMax() const;
+    void SetAnchorMax(Vec2 anchor);
+    Vec2 Pivot() const;
+    void SetPivot(Vec2 pivot);
+
+    /// The pivot's offset from its place between the anchors.
+    Vec2 AnchoredPosition() const;
+    void SetAnchoredPosition(Vec2 position);
+
+    /// The same, with the local z.
+    Vec3 AnchoredPosition3D() const;
+    void SetAnchoredPosition3D(Vec3 position);
+
+    /// How much larger the rectangle is than the box between its anchors: its whole size when they coincide.
+    Vec2 ExtraSize() const;
+    void SetExtraSize(Vec2 size);
+
+    /// The bottom left corner from the lower anchor, and the top right corner from the upper one.
+    Vec2 OffsetMin() const;
+    void SetOffsetMin(Vec2 offset);
+    Vec2 OffsetMax() const;
+    void SetOffsetMax(Vec2 offset);
+
+    /// The rectangle in local space, around the pivot.
+    Rect LocalRect() const;
+    Vec2 Size() const;
+};
+
+} // namespace Engine
