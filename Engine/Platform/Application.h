@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace Engine {
+
+struct ApplicationOptions {
+    std::string Title;
+    std::string Identifier; ///< Names the folder of the preferences.
+    std::string Icon;       ///< A picture's resource path.
+    std::string FirstScene;
+};
+
+/// The folder `content` beside the running executable. Throws std::runtime_error when it is missing.
+std::filesystem::path FindContentFolder();
+
+/// Opens the window and the devices, and runs a world until the window is closed or a signal asks it to end.
+/// Gives the process's exit status: 0, or 1 after logging one line about what is missing.
+int RunApplication(const ApplicationOptions& options);
+
+} // namespace Engine

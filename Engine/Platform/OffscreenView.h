@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Engine/Rendering/Picture.h"
+#include "Engine/Rendering/Renderer.h"
+
+namespace Engine {
+
+/// Draws the current world without a display, exactly as the window would: for tests, screenshots and benchmarks.
+class OffscreenView {
+public:
+    /// Sets the current world's Screen to fit. Throws std::runtime_error when OpenGL ES 3.0 is not to be had.
+    explicit OffscreenView(Vec2Int size);
+    ~OffscreenView();
+
+    /// Returns when the picture is finished.
+    DrawStatistics Draw();
+
+    /// Draws, and reads the picture back.
+    Picture Capture();
+};
+
+} // namespace Engine

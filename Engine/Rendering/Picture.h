@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Engine/Core/Math.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+namespace Engine {
+
+/// Pixels in memory: four bytes each, rows from the bottom.
+struct Picture {
+    Vec2Int Size;
+    std::vector<std::uint8_t> Rgba;
+
+    /// Each throws std::runtime_error when it cannot.
+    static Picture LoadPng(const std::filesystem::path& file);
+    void SavePng(const std::filesystem::path& file) const;
+
+    Color At(int x, int y) const;
+};
+
+} // namespace Engine

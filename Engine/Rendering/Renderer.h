@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Engine/Core/Math.h"
+
+#include <memory>
+
+namespace Engine {
+
+struct DrawStatistics {
+    int DrawCalls = 0;
+    int Triangles = 0;
+};
+
+/// Draws the current world with OpenGL ES 3.0. It holds everything that lives on the GPU, so it is made after the
+/// context and destroyed before it; it may outlive a world and draw the next.
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+
+    /// Into the bound framebuffer of this size, the world's Screen in its middle and bars at the sides.
+    DrawStatistics Draw(Vec2Int framebufferSize);
+};
+
+} // namespace Engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Engine/Core/Math.h"
+#include "Engine/Scene/Component.h"
+
+namespace Engine {
+
+/// A smooth path through control points. A percentage runs from 0 at the first point to 1 at the last, evenly from
+/// point to point. A point or percentage outside the path is clamped to it.
+///
+/// In data: nodes, the object whose children are the control points, in order (by default its own).
+class Spline final : public Component {
+public:
+    static void Describe(Type<Spline>& type);
+
+    int PointCount() const;
+    float PercentageAt(int point) const;
+
+    /// The object at a control point; null for a path without points.
+    SceneObject* NodeAt(int point) const;
+
+    /// In world space.
+    Vec3 PositionAt(float percentage) const;
+    Vec3 DirectionAt(float percentage) const;
+};
+
+} // namespace Engine

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Engine/Data/BoundEvent.h"
+#include "Engine/UI/Control.h"
+
+namespace Engine {
+
+/// In data: onClick.
+class Button final : public Control {
+public:
+    static void Describe(Type<Button>& type);
+
+    BoundEvent Clicked;
+
+    void OnPointerClick(const PointerEvent& event) override;
+};
+
+} // namespace Engine

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Engine/Core/Math.h"
+#include "Engine/Rendering/Drawable.h"
+
+namespace Engine {
+
+/// The root of a UI, laid over the scene. It makes its UITransform cover the Screen, scaled so that the reference size
+/// just fits, and draws the graphics below it in hierarchy order. It is a ray caster of the pointer system.
+/// In data: order (higher canvases lie on top).
+class Canvas final : public Drawable {
+public:
+    static constexpr Vec2 REFERENCE_SIZE{1080, 1920};
+
+    static void Describe(Type<Canvas>& type);
+
+    /// Screen pixels to one canvas unit.
+    float ScaleFactor() const;
+
+    void Submit(DrawQueue& queue) const override;
+};
+
+} // namespace Engine

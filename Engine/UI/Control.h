@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Engine/Core/Math.h"
+#include "Engine/Scene/Component.h"
+#include "Engine/UI/Pointer.h"
+
+namespace Engine {
+
+class Graphic;
+
+/// What a control multiplies its target graphic's colour by.
+struct ControlColors {
+    static void Describe(Type<ControlColors>& type);
+
+    Color Normal = WHITE;
+    Color Pressed{0.88f, 0.88f, 0.88f, 1};
+    Color Disabled{0.75f, 0.75f, 0.75f, 1};
+};
+
+/// The base of what the player can operate.
+/// In data: interactable (true), colors, targetGraphic (by default the graphic on its own object).
+class Control : public Component, public IPointerHandler {
+public:
+    static void Describe(Type<Control>& type);
+
+    /// Its own switch, and those of the UIGroups on and above it.
+    bool IsInteractable() const;
+    void SetInteractable(bool interactable);
+
+    const ControlColors& Colors() const;
+
+    /// Null when there is none.
+    Graphic* TargetGraphic() const;
+};
+
+} // namespace Engine
