@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Game/Scripts/Characters/Core/GameCharacter.h"
+
+namespace Game::Scripts::Characters {
+
+/// A customer who hides what it wants until it arrives at a cell in row 0.
+class IncognitoGameCharacter final : public GameCharacter {
+public:
+    void Setup(Items::ItemId characterTarget, int targetAmount, std::optional<Engine::Vec2Int> defaultCell) override;
+
+    bool IsRevealed() const { return _isRevealed; }
+
+private:
+    void OnMovedToCell() override;
+    void UpdateAmountLabel() override { ShowRemainingAmount(); }
+
+    bool _isRevealed = false;
+};
+
+} // namespace Game::Scripts::Characters

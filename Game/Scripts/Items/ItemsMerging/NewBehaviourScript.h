@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Engine/Scene/Component.h"
+
+namespace Game::Scripts::Items {
+
+/// A marker that a scene may carry. It does nothing.
+class NewBehaviourScript final : public Engine::Component {};
+
+} // namespace Game::Scripts::Items
