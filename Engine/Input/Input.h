@@ -5,6 +5,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -54,6 +55,16 @@ const std::string& TypedText();
 
 } // namespace Input
 
+/// All that the Input functions tell of one frame.
+struct InputState {
+    std::vector<Touch> Touches;
+    ButtonState Mouse;
+    Vec2 MousePosition;
+    Vec2 PointerPosition;
+    std::vector<Key> KeysDown;
+    std::string TypedText;
+};
+
 /// Where the platform, or a test, reports input: World::Get<InputFeed>(). Reports take effect in the next frame.
 /// A press and release between two frames are spread over two, so that no tap is lost however slow the frames are.
 class InputFeed final : public System {
@@ -73,6 +84,26 @@ public:
     void TypeText(std::string_view text);
 
     void Step() override;
+
+    const InputState& State() const { return _state; }
+
+private:
+    /// The mouse is reported like a finger: its button begins and ends it.
+    struct Report {
+        bool IsMouse = false;
+        Touch Change;
+    };
+
+    void AgePointers();
+
+    /// Each gives false when its pointer has already gone down or up in this frame, and the report must wait.
+    bool ApplyToFinger(const Touch& change);
+    bool ApplyToMouse(const Touch& change);
+
+    InputState _state;
+    std::vector<Report> _reports;
+    std::vector<Key> _reportedKeys;
+    std::string _reportedText;
 };
 
 } // namespace Engine

@@ -17,6 +17,14 @@ public:
     static CancellationToken OnDestructionOf(SceneObject& object);
 
     bool IsCancelled() const;
+
+private:
+    friend class CancellationSource;
+    struct State;
+
+    explicit CancellationToken(std::shared_ptr<State> state) : _state(std::move(state)) {}
+
+    std::shared_ptr<State> _state;
 };
 
 /// Cancels its tokens. Copies share one state; dropping a source cancels nothing.
@@ -27,9 +35,12 @@ public:
     /// A source that is also cancelled when any of these is.
     static CancellationSource LinkedTo(std::initializer_list<CancellationToken> tokens);
 
-    CancellationToken Token() const;
+    CancellationToken Token() const { return _token; }
     void Cancel();
-    bool IsCancelled() const;
+    bool IsCancelled() const { return _token.IsCancelled(); }
+
+private:
+    CancellationToken _token;
 };
 
 } // namespace Engine

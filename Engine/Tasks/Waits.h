@@ -3,15 +3,24 @@
 #include "Engine/Tasks/Cancellation.h"
 #include "Engine/Tasks/Task.h"
 
+#include <functional>
+
 namespace Engine {
 
 /// A wait that ends in the task phase of a later frame, waiters first in, first out.
 /// `co_await` gives true when it ran its course, and false when its token is cancelled.
 class [[nodiscard]] TaskWait {
 public:
-    bool await_ready() const;
-    void await_suspend(std::coroutine_handle<> waiter);
-    bool await_resume() const;
+    /// `isOver` is asked once a frame. A wait without one has nothing to wait for, and does not suspend.
+    TaskWait(std::function<bool()> isOver, CancellationToken token);
+
+    bool await_ready() const { return !_isOver; }
+    void await_suspend(std::coroutine_handle<> waiter) const;
+    bool await_resume() const { return !_token.IsCancelled(); }
+
+private:
+    std::function<bool()> _isOver;
+    CancellationToken _token;
 };
 
 /// Seconds of game time.
@@ -34,6 +43,13 @@ public:
 
     /// Ends when the outcome is settled either way; without waiting when it already is.
     TaskWait Completion(CancellationToken token = {}) const;
+
+private:
+    enum class Status { Pending, Succeeded, Cancelled };
+
+    void Settle(Status status);
+
+    std::shared_ptr<Status> _status;
 };
 
 } // namespace Engine

@@ -8,6 +8,9 @@
 
 namespace Engine {
 
+class Playback;
+class Timeline;
+
 /// A handle to a change over time. Cheap to copy; the tween runs whether or not a handle is kept.
 ///
 /// A tween first moves in the next tween phase, takes its start value when it begins, and dies silently with its
@@ -19,8 +22,11 @@ public:
 
     Tween() = default;
 
+    /// Hands a new playback to the world to run.
+    explicit Tween(std::shared_ptr<Playback> playback);
+
     /// Whether the handle was ever given a tween.
-    explicit operator bool() const;
+    explicit operator bool() const { return _playback != nullptr; }
 
     Tween& Eased(Ease ease);
     Tween& Eased(Curve curve);
@@ -39,6 +45,11 @@ public:
 
     /// Stops it where it is, without completing it.
     void Kill();
+
+private:
+    friend class Sequence;
+
+    std::shared_ptr<Playback> _playback;
 };
 
 /// Tweens and callbacks on one time line. A tween belongs to the sequence it is put in; an empty handle is passed over.
@@ -62,6 +73,10 @@ public:
 
     Sequence& Insert(float atSeconds, Tween tween);
     Sequence& InsertCallback(float atSeconds, Callback callback);
+
+private:
+    /// Null unless it is running.
+    Timeline* RunningTimeline() const;
 };
 
 } // namespace Engine

@@ -40,6 +40,8 @@ Tween Scale(Transform& transform, Vec3 localScale, float duration);
 
 /// Throws the scale out by `punch` and lets it swing back, `vibrato` half swings a second (two at least).
 /// `elasticity`, 0 to 1, is how far it swings to the other side. Ends exactly where it began.
+/// One that takes over from another punch, running or killed, returns to where that one began; and a scale that
+/// someone else sets meanwhile becomes the one to return to. Shakes do the same.
 Tween PunchScale(Transform& transform, Vec3 punch, float duration, int vibrato, float elasticity);
 
 /// Shakes the local position, fading out, `vibrato` times a second. Each shake strays from the opposite of the last
