@@ -3,6 +3,7 @@
 #include "Engine/Rendering/Quad.h"
 
 #include <span>
+#include <vector>
 
 namespace Engine {
 
@@ -18,8 +19,25 @@ struct QuadOrder {
 /// What one frame shows, gathered from the drawables. It only points at what it is given, and knows nothing of GL.
 class DrawQueue {
 public:
+    struct PlacedModel {
+        const Model* Shape = nullptr;
+        const Material* Surface = nullptr;
+        Mat4 Placement;
+    };
+
+    /// Quads that were submitted together.
+    struct QuadRun {
+        std::size_t First = 0;
+        std::size_t Count = 0;
+        QuadOrder Ordering;
+        float Depth = 0; ///< In front of the camera.
+    };
+
+    /// Replaces the contents by what the current world's running drawables submit, and sorts the quads.
+    void Gather();
+
     /// The camera that the scene is seen through; null when there is none.
-    const Camera* View() const;
+    const Camera* View() const { return _view; }
 
     /// Equal models are drawn as instances.
     void AddModel(const Model& model, const Material& material, const Mat4& placement);
@@ -29,6 +47,23 @@ public:
 
     /// Quads in screen pixels, drawn over the scene: lower orders first, then as submitted.
     void AddOverlay(std::span<const Quad> quads, int order);
+
+    std::span<const PlacedModel> Models() const { return _models; }
+
+    /// After Gather, in the order in which they are drawn.
+    std::span<const QuadRun> SceneRuns() const { return _sceneRuns; }
+    std::span<const QuadRun> OverlayRuns() const { return _overlayRuns; }
+
+    std::span<const Quad> QuadsOf(const QuadRun& run) const { return {_quads.data() + run.First, run.Count}; }
+
+private:
+    QuadRun Store(std::span<const Quad> quads, QuadOrder order, float depth);
+
+    const Camera* _view = nullptr;
+    std::vector<PlacedModel> _models;
+    std::vector<Quad> _quads;
+    std::vector<QuadRun> _sceneRuns;
+    std::vector<QuadRun> _overlayRuns;
 };
 
 } // namespace Engine

@@ -11,15 +11,20 @@ class MeshRenderer final : public Drawable {
 public:
     static void Describe(Type<MeshRenderer>& type);
 
-    const AssetRef<Model>& GetModel() const;
+    const AssetRef<Model>& GetModel() const { return _model; }
 
-    const AssetRef<Material>& SharedMaterial() const;
+    const AssetRef<Material>& SharedMaterial() const { return _material; }
     void SetMaterial(AssetRef<Material> material);
 
     /// A copy of the material for this renderer alone, made on first use.
     Material& OwnMaterial();
 
     void Submit(DrawQueue& queue) const override;
+
+private:
+    AssetRef<Model> _model;
+    AssetRef<Material> _material;
+    bool _ownsMaterial = false;
 };
 
 } // namespace Engine

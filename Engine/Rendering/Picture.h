@@ -15,8 +15,10 @@ struct Picture {
 
     /// Each throws std::runtime_error when it cannot.
     static Picture LoadPng(const std::filesystem::path& file);
+    static Vec2Int SizeOfPng(const std::filesystem::path& file);
     void SavePng(const std::filesystem::path& file) const;
 
+    /// Throws std::out_of_range outside the picture.
     Color At(int x, int y) const;
 };
 

@@ -33,4 +33,10 @@ struct Quad {
     Stencil Masking;
 };
 
+/// The corners of a parallelogram, from the vectors between its centre and the middles of its right and top sides.
+inline std::array<Vec3, 4> CornersAround(Vec3 center, Vec3 right, Vec3 up)
+{
+    return {center - right - up, center + right - up, center + right + up, center - right + up};
+}
+
 } // namespace Engine

@@ -11,6 +11,9 @@ struct DrawStatistics {
     int Triangles = 0;
 };
 
+/// The size of the Screen that a framebuffer shows: all of it, unless it is wider than 3:4.
+Vec2Int FitScreen(Vec2Int framebufferSize);
+
 /// Draws the current world with OpenGL ES 3.0. It holds everything that lives on the GPU, so it is made after the
 /// context and destroyed before it; it may outlive a world and draw the next.
 class Renderer {
@@ -20,6 +23,11 @@ public:
 
     /// Into the bound framebuffer of this size, the world's Screen in its middle and bars at the sides.
     DrawStatistics Draw(Vec2Int framebufferSize);
+
+private:
+    struct Passes;
+
+    std::unique_ptr<Passes> _passes;
 };
 
 } // namespace Engine

@@ -2,7 +2,9 @@
 
 #include "Engine/Core/Math.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -16,6 +18,9 @@ ShaderProperty Property(std::string_view name);
 
 void SetKeyword(std::string_view keyword, bool enabled);
 bool HasKeyword(std::string_view keyword);
+
+/// Those that are enabled, sorted.
+const std::vector<std::string>& Keywords();
 
 void SetFloat(ShaderProperty property, float value);
 void SetVector(ShaderProperty property, Vec4 value);

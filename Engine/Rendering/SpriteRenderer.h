@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Math.h"
 #include "Engine/Rendering/Drawable.h"
+#include "Engine/Rendering/Texture.h"
 
 namespace Engine {
 
@@ -14,14 +15,23 @@ class SpriteRenderer final : public Drawable {
 public:
     static void Describe(Type<SpriteRenderer>& type);
 
-    Color GetColor() const;
-    void SetColor(Color color);
+    Color GetColor() const { return _color; }
+    void SetColor(Color color) { _color = color; }
 
     /// Local units.
-    Vec2 Size() const;
-    void SetSize(Vec2 size);
+    Vec2 Size() const { return _size; }
+    void SetSize(Vec2 size) { _size = size; }
 
     void Submit(DrawQueue& queue) const override;
+
+private:
+    AssetRef<Sprite> _sprite;
+    Color _color = WHITE;
+    Vec2 _size{1, 1};
+    int _order = 0;
+    bool _isOnTop = false;
+    bool _isAdditive = false;
+    SpriteMasking _masking = SpriteMasking::None;
 };
 
 } // namespace Engine

@@ -3,6 +3,9 @@
 #include "Engine/Core/Math.h"
 #include "Engine/Scene/Component.h"
 
+#include <span>
+#include <vector>
+
 namespace Engine {
 
 /// A smooth path through control points. A percentage runs from 0 at the first point to 1 at the last, evenly from
@@ -22,6 +25,14 @@ public:
     /// In world space.
     Vec3 PositionAt(float percentage) const;
     Vec3 DirectionAt(float percentage) const;
+
+    /// The control points in world space, for walking the whole path with PointOnPath.
+    std::vector<Vec3> Points() const;
+
+private:
+    std::span<Transform* const> Nodes() const;
+
+    Ref<Transform> _nodes;
 };
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Scene/Component.h"
+#include "Engine/Splines/Spline.h"
 
 namespace Engine {
 
@@ -9,10 +10,15 @@ class SplineFollower final : public Component {
 public:
     static void Describe(Type<SplineFollower>& type);
 
-    float Percentage() const;
+    float Percentage() const { return _percentage; }
 
     /// Moves the object at once, active or not.
     void SetPercentage(float percentage);
+
+private:
+    Ref<Spline> _spline;
+    Vec3 _offset;
+    float _percentage = 0;
 };
 
 } // namespace Engine

@@ -1,0 +1,64 @@
+#include "Engine/Rendering/Picture.h"
+
+#include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
+
+#include <memory>
+#include <span>
+#include <stdexcept>
+
+namespace Engine {
+namespace {
+
+constexpr int CHANNELS = 4;
+
+/// Files count their rows from the top.
+std::vector<std::uint8_t> FlipRows(const std::uint8_t* rgba, Vec2Int size)
+{
+    const std::ptrdiff_t stride = std::ptrdiff_t{size.x} * CHANNELS;
+    std::vector<std::uint8_t> flipped(stride * size.y);
+    for (int row = 0; row < size.y; ++row)
+        std::copy_n(rgba + row * stride, stride, flipped.end() - (row + 1) * stride);
+    return flipped;
+}
+
+[[noreturn]] void FailToRead(const std::filesystem::path& file)
+{
+    throw std::runtime_error("Cannot read the picture " + file.string() + ": " + stbi_failure_reason());
+}
+
+} // namespace
+
+Picture Picture::LoadPng(const std::filesystem::path& file)
+{
+    Vec2Int size;
+    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels(
+        stbi_load(file.c_str(), &size.x, &size.y, nullptr, CHANNELS), stbi_image_free);
+    if (!pixels)
+        FailToRead(file);
+    return {size, FlipRows(pixels.get(), size)};
+}
+
+Vec2Int Picture::SizeOfPng(const std::filesystem::path& file)
+{
+    Vec2Int size;
+    if (!stbi_info(file.c_str(), &size.x, &size.y, nullptr))
+        FailToRead(file);
+    return size;
+}
+
+void Picture::SavePng(const std::filesystem::path& file) const
+{
+    if (!stbi_write_png(file.c_str(), Size.x, Size.y, CHANNELS, FlipRows(Rgba.data(), Size).data(), 0))
+        throw std::runtime_error("Cannot write the picture " + file.string());
+}
+
+Color Picture::At(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= Size.x || y >= Size.y)
+        throw std::out_of_range("The pixel lies outside the picture");
+    const auto pixel = std::span(Rgba).subspan((static_cast<std::size_t>(y) * Size.x + x) * CHANNELS);
+    return {pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f, pixel[3] / 255.0f};
+}
+
+} // namespace Engine

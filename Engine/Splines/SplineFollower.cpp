@@ -1,0 +1,20 @@
+#include "Engine/Splines/SplineFollower.h"
+
+#include "Engine/Data/Type.h"
+
+namespace Engine {
+
+static const Registration<SplineFollower> REGISTRATION;
+
+void SplineFollower::Describe(Type<SplineFollower>& type)
+{
+    type.Field("spline", &SplineFollower::_spline).Field("offset", &SplineFollower::_offset);
+}
+
+void SplineFollower::SetPercentage(float percentage)
+{
+    _percentage = Clamp01(percentage);
+    GetTransform().SetPosition(_spline->PositionAt(_percentage) + _offset);
+}
+
+} // namespace Engine
