@@ -3,6 +3,7 @@
 #include "Engine/Data/Asset.h"
 
 #include <optional>
+#include <vector>
 
 namespace Engine {
 
@@ -15,12 +16,46 @@ public:
     /// The amplitude factor, and the share of high frequencies, that a source in this group gets right now.
     float Gain() const;
     float Treble() const;
+
+private:
+    friend class AudioMixer;
+
+    /// What a snapshot does to the group.
+    struct Mood {
+        float Volume = 0;
+        float Treble = 1;
+    };
+
+    Mood CurrentMood() const;
+    void GlideTo(Mood mood, float seconds);
+
+    AssetRef<AudioMixerGroup> _parent;
+    float _volume = 0;
+    std::string _exposedVolume;
+
+    Mood _glideFrom;
+    Mood _glideTo;
+    double _glideStart = 0;
+    float _glideSeconds = 0;
 };
 
 /// A mood for the mixer. In data: groups, [{group, volume (decibels added), treble (0 to 1)}].
 class AudioSnapshot final : public Asset {
 public:
     static void Describe(Type<AudioSnapshot>& type);
+
+private:
+    friend class AudioMixer;
+
+    struct Setting {
+        static void Describe(Type<Setting>& type);
+
+        AssetRef<AudioMixerGroup> Group;
+        float Volume = 0;
+        float Treble = 1;
+    };
+
+    std::vector<Setting> _groups;
 };
 
 /// In data: groups.
@@ -34,6 +69,12 @@ public:
 
     /// Glides from wherever it is, over real seconds. Groups that the snapshot does not list go back to normal.
     void TransitionTo(const AudioSnapshot& snapshot, float seconds);
+
+private:
+    void OnLoad() override;
+    AudioMixerGroup* FindExposing(std::string_view name) const;
+
+    std::vector<AssetRef<AudioMixerGroup>> _groups;
 };
 
 } // namespace Engine

@@ -23,6 +23,17 @@ public:
 
     /// A loopback device's next samples, mono, -1 to 1.
     std::vector<float> Mix(int sampleCount);
+
+    /// Holds every voice where it is, for as long as the world stands still.
+    void SetPaused(bool paused);
+
+    struct Device;
+
+    /// For the two functions that open one.
+    explicit AudioOutput(std::unique_ptr<Device> device);
+
+private:
+    std::unique_ptr<Device> _device;
 };
 
 } // namespace Engine

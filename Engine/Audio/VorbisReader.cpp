@@ -1,0 +1,46 @@
+#include "Engine/Audio/VorbisReader.h"
+
+#define STB_VORBIS_HEADER_ONLY
+#include <stb/stb_vorbis.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace Engine {
+
+VorbisReader::VorbisReader(const std::filesystem::path& file)
+    : _decoder(stb_vorbis_open_filename(file.c_str(), nullptr, nullptr), stb_vorbis_close)
+{
+    if (!_decoder)
+        throw std::invalid_argument("expected Ogg Vorbis in " + file.string());
+
+    const stb_vorbis_info info = stb_vorbis_get_info(_decoder.get());
+    _channels = std::min(info.channels, 2);
+    _rate = static_cast<int>(info.sample_rate);
+}
+
+int VorbisReader::FrameCount() const
+{
+    return static_cast<int>(stb_vorbis_stream_length_in_samples(_decoder.get()));
+}
+
+float VorbisReader::Seconds() const
+{
+    return stb_vorbis_stream_length_in_seconds(_decoder.get());
+}
+
+std::vector<std::int16_t> VorbisReader::Read(int frameCount)
+{
+    const int capacity = frameCount * _channels;
+    std::vector<std::int16_t> samples(capacity);
+    const int frames = stb_vorbis_get_samples_short_interleaved(_decoder.get(), _channels, samples.data(), capacity);
+    samples.resize(frames * _channels);
+    return samples;
+}
+
+void VorbisReader::Rewind()
+{
+    stb_vorbis_seek_start(_decoder.get());
+}
+
+} // namespace Engine

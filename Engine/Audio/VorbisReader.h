@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+struct stb_vorbis;
+
+namespace Engine {
+
+/// Decodes an Ogg Vorbis file piece by piece, to mono or stereo.
+class VorbisReader {
+public:
+    /// Throws std::invalid_argument for a file that is not Ogg Vorbis.
+    explicit VorbisReader(const std::filesystem::path& file);
+
+    int Channels() const { return _channels; }
+    int Rate() const { return _rate; }
+    int FrameCount() const;
+    float Seconds() const;
+
+    /// The interleaved samples of the next frames: fewer near the end, and none after it.
+    std::vector<std::int16_t> Read(int frameCount);
+    void Rewind();
+
+private:
+    std::unique_ptr<stb_vorbis, void (*)(stb_vorbis*)> _decoder;
+    int _channels = 0;
+    int _rate = 0;
+};
+
+} // namespace Engine
