@@ -2,6 +2,9 @@
 
 #include "Engine/Core/Math.h"
 #include "Engine/Rendering/Drawable.h"
+#include "Engine/Rendering/Quad.h"
+
+#include <vector>
 
 namespace Engine {
 
@@ -17,7 +20,22 @@ public:
     /// Screen pixels to one canvas unit.
     float ScaleFactor() const;
 
+    int Order() const { return _order; }
+    void SetOrder(int order) { _order = order; }
+
+    /// Happens by itself on loading, on enabling, and in the layout phase after the Screen has changed.
+    void FitToScreen();
+
     void Submit(DrawQueue& queue) const override;
+
+private:
+    void OnLoad() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    int _order = 0;
+    Vec2Int _fittedScreen;
+    mutable std::vector<Quad> _quads; ///< Kept between frames for its memory.
 };
 
 } // namespace Engine

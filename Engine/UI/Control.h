@@ -27,10 +27,29 @@ public:
     bool IsInteractable() const;
     void SetInteractable(bool interactable);
 
-    const ControlColors& Colors() const;
+    const ControlColors& Colors() const { return _colors; }
 
     /// Null when there is none.
     Graphic* TargetGraphic() const;
+
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
+    void OnPointerExit(const PointerEvent& event) override;
+
+protected:
+    /// Overrides call these.
+    void OnLoad() override;
+    void OnDisable() override;
+
+private:
+    void SetPressed(bool pressed);
+    void ShowState();
+
+    bool _interactable = true;
+    ControlColors _colors;
+    Ref<Graphic> _targetGraphic;
+
+    bool _isPressed = false;
 };
 
 } // namespace Engine

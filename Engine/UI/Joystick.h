@@ -16,7 +16,7 @@ public:
     Event<> Released;
 
     /// At most 1 long.
-    Vec2 Direction() const;
+    Vec2 Direction() const { return _direction; }
 
     /// Zeroes the direction and centres the knob.
     virtual void Reset();
@@ -31,11 +31,21 @@ public:
 protected:
     void OnStart() override;
 
-    UITransform& Ring() const;
-    UITransform& Knob() const;
+    UITransform& Ring() const { return *_ring; }
+    UITransform& Knob() const { return *_knob; }
 
     /// The anchored position that would put the ring at a screen position.
     Vec2 ScreenToAnchored(Vec2 screenPosition) const;
+
+private:
+    void Center();
+
+    Ref<UITransform> _ring;
+    Ref<UITransform> _knob;
+    float _knobRange = 1; ///< How far the knob goes, in radii of the ring.
+    float _deadZone = 0;  ///< In radii of the ring.
+
+    Vec2 _direction;
 };
 
 } // namespace Engine

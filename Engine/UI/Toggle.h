@@ -13,10 +13,17 @@ public:
     /// Raised by every change, the player's or the code's.
     Event<bool> ValueChanged;
 
-    bool IsOn() const;
+    bool IsOn() const { return _isOn; }
     void SetOn(bool on);
 
     void OnPointerClick(const PointerEvent& event) override;
+
+private:
+    void OnLoad() override;
+    void ShowValue();
+
+    bool _isOn = false;
+    Ref<Graphic> _checkMark;
 };
 
 } // namespace Engine
