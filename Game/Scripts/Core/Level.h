@@ -39,6 +39,9 @@ public:
     /// The current and the total score.
     Engine::Event<int, int> GoalCompleteEvent;
 
+    /// Raised once, as HasEnded turns true.
+    Engine::Event<> Ended;
+
     LevelType GetLevelType() const { return _levelType; }
     LoseCondition GetLoseCondition() const { return _loseCondition; }
     Engine::Transform& APCameraLocation() const;
@@ -96,7 +99,7 @@ private:
 
     void OnUIStateChanged(UIState newState);
     void StartCounter();
-    void BeginEnding();
+    void LeavePlay(Stage stage);
     void Unsubscribe();
     void ProcessGoal(Game::Scripts::Gameplay::GoalType type);
 

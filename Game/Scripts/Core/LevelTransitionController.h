@@ -1,12 +1,9 @@
 #pragma once
 
+#include "Engine/Animation/Animator.h"
 #include "Engine/Scene/Component.h"
 
 #include <functional>
-
-namespace Engine {
-class Animator;
-}
 
 namespace Game::Scripts::Core {
 
@@ -24,6 +21,9 @@ public:
     void HideScreen();
 
 private:
+    static constexpr Engine::AnimatorKey HideParamKeyHash = "hide";
+    static constexpr Engine::AnimatorKey ShowAnimationKeyHash = "Show";
+
     void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;

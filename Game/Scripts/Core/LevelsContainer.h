@@ -5,6 +5,7 @@
 #include "Engine/Data/Asset.h"
 #include "Engine/Data/Template.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace Game::Scripts::LevelDesign {
@@ -35,7 +36,7 @@ private:
     void OnLoad() override;
     void OnCreate() override;
 
-    Engine::Template<Level> ChooseRepeatedLevel();
+    Engine::Template<Level> ChooseRepeatedLevel(std::int64_t commonIndex);
     void ApplyPalette(int commonIndex);
 
     int _skipLevelsForLoop = 0; ///< Levels left out at the start of every pass but the first.

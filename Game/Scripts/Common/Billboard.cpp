@@ -1,0 +1,24 @@
+#include "Game/Scripts/Common/Billboard.h"
+
+#include "Engine/Data/Type.h"
+#include "Engine/Rendering/Camera.h"
+
+using namespace Engine;
+
+namespace Game::Scripts::Common {
+
+static const Registration<Billboard> REGISTRATION;
+
+void Billboard::OnEnable()
+{
+    const Camera* camera = Camera::Main();
+    _mainCameraTransform = camera ? &camera->GetTransform() : nullptr;
+}
+
+void Billboard::LateUpdate()
+{
+    if (_mainCameraTransform)
+        GetTransform().SetRotation(_mainCameraTransform->Rotation());
+}
+
+} // namespace Game::Scripts::Common
