@@ -1,12 +1,12 @@
 #pragma once
 
 #include "Engine/Core/Object.h"
+#include "Engine/Data/Kind.h"
 
 #include <concepts>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeinfo>
 
 namespace Engine {
 
@@ -14,6 +14,10 @@ class Node;
 
 template <class T>
 class Type;
+
+namespace Detail {
+class AssetLibrary;
+}
 
 /// Shares an asset. In data: a resource path, or the asset's fields written in place.
 template <class T>
@@ -26,7 +30,7 @@ using AssetRef = std::shared_ptr<T>;
 class Asset : public Object {
 public:
     /// Empty for an asset that was written in place or made in code.
-    const std::string& Path() const;
+    const std::string& Path() const { return _resourcePath; }
 
     /// The last part of the path.
     std::string_view Name() const;
@@ -34,17 +38,22 @@ public:
 protected:
     /// All fields are set. May check them, and throw std::invalid_argument, which is reported with file and line.
     virtual void OnLoad() {}
+
+private:
+    friend class Detail::AssetLibrary;
+
+    std::string _resourcePath;
 };
 
 namespace Assets {
 
 /// Null when nothing has this path. Throws DataError for a faulty file or one of another type.
-AssetRef<Asset> Load(std::string_view path, const std::type_info& type);
+AssetRef<Asset> Load(std::string_view path, const Detail::Kind& kind);
 
 template <std::derived_from<Asset> T>
 AssetRef<T> Load(std::string_view path)
 {
-    return std::static_pointer_cast<T>(Load(path, typeid(T)));
+    return std::static_pointer_cast<T>(Load(path, Detail::KIND<T>));
 }
 
 /// Loads a data file as whatever its `type` says. Throws DataError.

@@ -3,7 +3,9 @@
 #include "Engine/Data/Node.h"
 
 #include <filesystem>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,17 @@ public:
 
     /// The resource paths of all files with this extension in or below a folder ("" for all), sorted.
     std::vector<std::string> List(std::string_view folder, std::string_view extension) const;
+
+private:
+    std::string ReadText(std::string_view path) const;
+    Node Expand(const Node& node);
+    Node Extended(const Node& path);
+
+    std::filesystem::path _folder;
+    std::map<std::string, std::string, std::less<>> _texts;
+    std::map<std::string, Node, std::less<>> _parsed;
+    std::set<std::string, std::less<>> _beingParsed;
+    mutable std::set<std::string, std::less<>> _seenOnDisk;
 };
 
 } // namespace Engine

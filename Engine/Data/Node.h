@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <stdexcept>
@@ -8,6 +9,10 @@
 #include <vector>
 
 namespace Engine {
+
+namespace Detail {
+struct NodeData;
+}
 
 /// A mistake in a data file. The message reads "Levels/Common.yaml:12: expected ...".
 class DataError : public std::runtime_error {
@@ -21,6 +26,10 @@ class Node {
 public:
     struct Entry;
 
+    /// Nothing, written nowhere.
+    Node();
+    explicit Node(Detail::NodeData data);
+
     bool IsNull() const;
     bool IsScalar() const;
     bool IsList() const;
@@ -29,6 +38,7 @@ public:
     const std::string& Text() const;
     bool Boolean() const;
     int Integer() const;
+    std::int64_t LongInteger() const;
     float Real() const;
 
     std::span<const Node> Items() const;
@@ -41,6 +51,15 @@ public:
 
     /// Throws DataError with this value's file and line in front of the message.
     [[noreturn]] void Fail(std::string_view message) const;
+
+    /// Fails with "expected <what>, found <this value>".
+    [[noreturn]] void FailExpecting(std::string_view what) const;
+
+    /// For the loaders. Its address is the same for all copies of a node.
+    const Detail::NodeData& Data() const { return *_data; }
+
+private:
+    std::shared_ptr<const Detail::NodeData> _data;
 };
 
 struct Node::Entry {

@@ -18,7 +18,7 @@ public:
     /// The file is parsed when it is first needed. Throws DataError when there is no such file.
     explicit ObjectTemplate(std::string_view path);
 
-    explicit operator bool() const;
+    explicit operator bool() const { return !_path.empty(); }
 
     /// The root's name, which instances bear too: the file's own name unless it gives one.
     std::string Name() const;
@@ -32,6 +32,9 @@ public:
 
     /// A loaded copy outside the scene, whose components are never created: for reading what the file says.
     const SceneObject& Prototype() const;
+
+private:
+    std::string _path;
 };
 
 /// A template whose root carries a T.

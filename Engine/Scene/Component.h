@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Ref.h"
+#include "Engine/Scene/ComponentState.h"
 #include "Engine/Scene/Routine.h"
 
 #include <string_view>
@@ -18,15 +19,16 @@ class Type;
 /// Constructors do nothing but set defaults: a template's prototype is constructed and loaded, but never created.
 class Component : public Object {
 public:
+    /// Both throw std::logic_error in a constructor, and once the component has been destroyed.
     SceneObject& Owner() const;
     Transform& GetTransform() const;
 
     /// A disabled component is still created, but neither started nor updated. In data: `enabled`, on any component.
-    bool IsEnabled() const;
+    bool IsEnabled() const { return _lifecycle.IsEnabled; }
     void SetEnabled(bool enabled);
 
     /// Between OnEnable and OnDisable: enabled, and its object active in the hierarchy.
-    bool IsRunning() const;
+    bool IsRunning() const { return _lifecycle.IsRunning; }
 
     /// Removes the component at the end of the frame.
     void Destroy();
@@ -60,6 +62,25 @@ protected:
 
     /// Only for a component that was created. Refs to everything that is destroyed along with it are still present.
     virtual void OnDestroy() {}
+
+private:
+    friend class Detail::SceneGraph;
+    friend struct Detail::ComponentFactory;
+
+    Detail::ComponentState _lifecycle;
+};
+
+/// Makes components, noting which per-frame callbacks their class overrides: the frame visits no others.
+struct Detail::ComponentFactory {
+    template <class T>
+    static std::shared_ptr<Component> Make()
+    {
+        using Inherited = void (Component::*)();
+        std::shared_ptr<Component> component = std::make_shared<T>();
+        component->_lifecycle.HasUpdate = !requires { requires std::same_as<decltype(&T::Update), Inherited>; };
+        component->_lifecycle.HasLateUpdate = !requires { requires std::same_as<decltype(&T::LateUpdate), Inherited>; };
+        return component;
+    }
 };
 
 } // namespace Engine

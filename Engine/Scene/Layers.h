@@ -15,6 +15,7 @@ struct LayerMask {
 /// Layers are numbered 0 to 31. The file "Settings/Layers" (`type: LayerNames`) names the game's own.
 namespace Layers {
 
+inline constexpr int COUNT = 32;
 inline constexpr int DEFAULT = 0; ///< Named "Default".
 inline constexpr int NO_RAYS = 2; ///< Named "NoRays".
 

@@ -18,8 +18,11 @@ public:
     static void Now(std::string_view name);
 
     /// Rises to 0.9 while the file is read, and is 1 once the scene is active.
-    float Progress() const;
-    bool IsDone() const;
+    float Progress() const { return *_progress; }
+    bool IsDone() const { return *_progress >= 1; }
+
+private:
+    std::shared_ptr<float> _progress = std::make_shared<float>();
 };
 
 } // namespace Engine

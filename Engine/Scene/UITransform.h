@@ -14,15 +14,15 @@ public:
     static void Describe(Type<UITransform>& type);
 
     /// Both start at (0.5, 0.5), like the pivot.
-    Vec2 AnchorMin() const;
+    Vec2 AnchorMin() const { return _anchorMin; }
     void SetAnchorMin(Vec2 anchor);
-    Vec2 AnchorMax() const;
+    Vec2 AnchorMax() const { return _anchorMax; }
     void SetAnchorMax(Vec2 anchor);
-    Vec2 Pivot() const;
+    Vec2 Pivot() const { return _pivot; }
     void SetPivot(Vec2 pivot);
 
     /// The pivot's offset from its place between the anchors.
-    Vec2 AnchoredPosition() const;
+    Vec2 AnchoredPosition() const { return _anchoredPosition; }
     void SetAnchoredPosition(Vec2 position);
 
     /// The same, with the local z.
@@ -30,7 +30,7 @@ public:
     void SetAnchoredPosition3D(Vec3 position);
 
     /// How much larger the rectangle is than the box between its anchors: its whole size when they coincide.
-    Vec2 ExtraSize() const;
+    Vec2 ExtraSize() const { return _extraSize; }
     void SetExtraSize(Vec2 size);
 
     /// The bottom left corner from the lower anchor, and the top right corner from the upper one.
@@ -40,8 +40,24 @@ public:
     void SetOffsetMax(Vec2 offset);
 
     /// The rectangle in local space, around the pivot.
-    Rect LocalRect() const;
-    Vec2 Size() const;
+    Rect LocalRect() const { return _rect; }
+    Vec2 Size() const { return _rect.Size(); }
+
+private:
+    void FollowParent() override;
+    void FollowLocalPosition() override;
+
+    /// The box between the anchors, in the parent's space.
+    Rect AnchorBox() const;
+    void Change(Vec2& setting, Vec2 value);
+    void SetOffsets(Vec2 min, Vec2 max);
+
+    Vec2 _anchorMin{0.5f};
+    Vec2 _anchorMax{0.5f};
+    Vec2 _pivot{0.5f};
+    Vec2 _anchoredPosition{0};
+    Vec2 _extraSize{0};
+    Rect _rect;
 };
 
 } // namespace Engine

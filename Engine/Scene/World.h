@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <typeindex>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -45,23 +45,69 @@ public:
     ~World();
 
     /// Throws std::logic_error when there is none.
-    static World& Current();
+    static World& Current()
+    {
+        if (!_current)
+            ThrowNoWorld();
+        return *_current;
+    }
 
     /// The current world's one T, made on first use. This is where state lives that would otherwise be static.
     /// A T derived from System is stepped in its phase from then on.
     template <class T>
-    static T& Get();
+    static T& Get()
+    {
+        static const std::size_t slot = NewSlot();
+        World& world = Current();
+        if (slot >= world._slots.size() || !world._slots[slot])
+            world.Make<T>(slot);
+        return *static_cast<T*>(world._slots[slot]);
+    }
 
     /// Runs one frame that took this many real seconds: every Phase, in order.
     void Step(double seconds);
 
-    const WorldOptions& Options() const;
+    const WorldOptions& Options() const { return _options; }
 
     /// The objects without a parent, oldest first.
     std::vector<SceneObject*> Roots() const;
 
     /// By names from a root, such as "Canvas/Hud/Coins", active or not. For tests and tools: the game uses Refs.
     SceneObject* FindObject(std::string_view path) const;
+
+private:
+    struct State {
+        std::size_t Slot;
+        std::shared_ptr<void> Value;
+    };
+
+    struct PhasedSystem {
+        Phase When;
+        System* Stepped;
+    };
+
+    [[noreturn]] static void ThrowNoWorld();
+    static std::size_t NewSlot();
+
+    template <class T>
+    void Make(std::size_t slot)
+    {
+        const auto state = std::make_shared<T>();
+        Adopt(slot, state);
+        if constexpr (std::is_base_of_v<System, T>)
+            Schedule(T::PHASE, *state);
+    }
+
+    void Adopt(std::size_t slot, std::shared_ptr<void> state);
+    void Schedule(Phase phase, System& system);
+    void Run(Phase phase);
+
+    static inline World* _current = nullptr;
+
+    WorldOptions _options;
+    std::vector<State> _states; ///< Oldest first.
+    std::vector<void*> _slots;  ///< The same states, by the number that Get gives their type.
+    std::vector<PhasedSystem> _systems;
 };
 
 } // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/World.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,14 @@ protected:
 
     /// How many information lines so far were exactly this.
     int CountLogged(std::string_view message) const;
+
+private:
+    std::vector<std::string> _loggedErrors;
+    std::vector<std::string> _loggedInformation;
+    Engine::Log::Redirect _logRedirect;
+    std::shared_ptr<Engine::Content> _testContent;
+    std::unique_ptr<Engine::World> _testWorld;
+    int _templatesSpawned = 0;
 };
 
 /// Whether two vectors are within a distance of each other: EXPECT_TRUE(IsNear(a, b)).
