@@ -28,7 +28,7 @@ void AudioSource::Play()
     if (!_clip || !IsEnabled() || !Owner().IsActiveInHierarchy())
         return;
 
-    _playback = std::make_unique<Playback>();
+    _playback = std::make_unique<AudioPlayback>();
     _playback->Clip = _clip;
     _playback->StartTime = Time::UnscaledNow();
 }

@@ -7,7 +7,7 @@
 namespace Engine {
 
 /// One playing of a clip. It lives from AudioSource::Play until the source is stopped or plays again.
-struct Playback final : Object {
+struct AudioPlayback final : Object {
     AssetRef<AudioClip> Clip;
     double StartTime = 0; ///< On the unscaled clock.
 };
@@ -39,7 +39,7 @@ public:
     bool IsPlaying() const;
 
     /// Null while it is stopped. It outlasts the clip, so that a device that runs late can play to the end.
-    const Playback* CurrentPlayback() const { return _playback.get(); }
+    const AudioPlayback* CurrentPlayback() const { return _playback.get(); }
 
 private:
     void OnEnable() override;
@@ -52,7 +52,7 @@ private:
     bool _playOnEnable = false;
 
     bool _isMuted = false;
-    std::unique_ptr<Playback> _playback;
+    std::unique_ptr<AudioPlayback> _playback;
 };
 
 } // namespace Engine

@@ -24,7 +24,7 @@ class Voice {
 public:
     Voice(const AudioSource& source, ClipBuffers& buffers);
 
-    bool Serves(const Playback* playback) const { return _playback.Get() == playback; }
+    bool Serves(const AudioPlayback* playback) const { return _playback.Get() == playback; }
 
     /// Follows the source's volume and group, and keeps a stream fed.
     void Update();
@@ -47,7 +47,7 @@ private:
     ALint Read(ALenum property) const;
 
     Ref<const AudioSource> _source;
-    Ref<const Playback> _playback;
+    Ref<const AudioPlayback> _playback;
     bool _loops;
     float _gain = 0;
     float _treble = 1;
