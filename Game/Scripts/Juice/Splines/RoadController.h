@@ -11,9 +11,7 @@ namespace Engine {
 class Spline;
 }
 
-namespace Game::Scripts::Core {
 class LevelsContainer;
-}
 
 namespace Game::Scripts::Juice::Splines {
 
@@ -56,7 +54,7 @@ private:
     Engine::Template<SplineNodeRenderer> _commonLevelNodeRenderer;
     Engine::Template<SplineNodeRenderer> _bonusLevelNodeRenderer;
     Engine::Template<SplineNodeRenderer> _bossLevelNodeRenderer;
-    Engine::Ref<Core::LevelsContainer> _levelsContainer;
+    Engine::Ref<LevelsContainer> _levelsContainer;
     std::vector<Engine::Ref<SplineNodeRenderer>> _renderers; ///< In road order.
     int _maxRenderers = 11;
     int _loopStartIndex = 3;

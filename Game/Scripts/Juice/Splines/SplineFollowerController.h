@@ -12,9 +12,7 @@ class SplineDrawer;
 class SplineFollower;
 } // namespace Engine
 
-namespace Game::Scripts::Core {
 class LevelsContainer;
-}
 
 namespace Game::Scripts::Juice::Splines {
 
@@ -56,7 +54,7 @@ private:
 
     Engine::Ref<RoadController> _roadController;
     Engine::Ref<Engine::Spline> _spline;
-    Engine::Ref<Core::LevelsContainer> _levelsContainer;
+    Engine::Ref<LevelsContainer> _levelsContainer;
     Engine::Ref<Engine::Transform> _camera;
     float _movementDuration = 1;
     Engine::Ease _movementEase = Engine::Ease::Unset;

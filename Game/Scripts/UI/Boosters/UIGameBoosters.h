@@ -42,7 +42,6 @@ private:
     void OnAwake() override;
 
     void ExecuteAtOnce(BoosterType type, Items::GameItem* item);
-    void OnHammerHit(Items::GameItem* item);
 
     Engine::Ref<Engine::UIGroup> _myCg;
     Engine::Ref<Juice::Boosters::BoosterHammer> _boosterHammer;
