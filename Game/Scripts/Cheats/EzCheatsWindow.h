@@ -25,7 +25,8 @@ private:
     void ConfigureStaticTag();
     void ConfigureGeneralTab();
     void AddLevelRows(EzCheatsBuildContext& tab);
-    void AddSwitchRows(EzCheatsBuildContext& tab);
+    void AddProgressRows(EzCheatsBuildContext& tab);
+    void AddDisplayRows(EzCheatsBuildContext& tab);
     void AddDeviceRows(EzCheatsBuildContext& tab);
     void RefreshGeneralTab();
 

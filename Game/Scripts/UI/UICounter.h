@@ -49,16 +49,27 @@ protected:
     void Boost(BoostedAmount& popup, int amount, std::function<void()> onComplete,
                const Juice::BounceConfiguration& bounce);
 
-    /// From entries in ascending order: the colour of the first whose threshold reaches the value, else of the last.
-    /// Nothing when the text is to keep its colour.
+    /// The colour of the lowest threshold that reaches the value, else of the highest. Nothing when the text is to keep
+    /// its colour.
     template <class Entry>
     std::optional<Engine::Color> PickColor(const std::vector<Entry>& entries, int Entry::* threshold, int value) const
     {
         if (entries.size() < (_unlimitedActive ? 1 : 2))
             return std::nullopt;
-        const auto reaches = [&](const Entry& entry) { return !_unlimitedActive && entry.*threshold >= value; };
-        const Engine::Color color = std::find_if(entries.begin(), entries.end() - 1, reaches)->Color;
+        const Entry* lowest = nullptr;
+        for (const Entry& entry : entries) {
+            if (entry.*threshold >= value && (!lowest || entry.*threshold < lowest->*threshold))
+                lowest = &entry;
+        }
+        const Engine::Color color = lowest && !_unlimitedActive ? lowest->Color : HighestColor(entries, threshold);
         return color == Engine::Color{} ? std::nullopt : std::optional(color);
+    }
+
+    /// Of the last entry with the highest threshold. There must be an entry.
+    template <class Entry>
+    static Engine::Color HighestColor(const std::vector<Entry>& entries, int Entry::* threshold)
+    {
+        return std::ranges::max_element(entries.rbegin(), entries.rend(), {}, threshold)->Color;
     }
 
     bool IsUnlimited() const { return _unlimitedActive; }

@@ -33,7 +33,6 @@ public:
     void BounceOnNoTime();
 
 private:
-    void OnLoad() override;
     MovesLeftTextHolder& MainText() const override { return *_timeLeftHolder; }
 
     Engine::Ref<Engine::UIGroup> _rootGroup;
