@@ -6,6 +6,8 @@
 
 namespace Engine {
 
+class SimulatedBody;
+
 /// A rigid body in the upright xy plane, made of the running colliders on and below its object. It turns about z only,
 /// and keeps its z. Moving the transform moves the body; a kinematic body that is moved pushes what it meets.
 ///
@@ -20,7 +22,7 @@ public:
     /// The same, after every later step for as long as the contact lasts.
     Event<SceneObject&> ContactStayed;
 
-    bool IsKinematic() const;
+    bool IsKinematic() const { return _isKinematic; }
 
     /// Making a body kinematic clears its velocity.
     void SetKinematic(bool kinematic);
@@ -29,6 +31,22 @@ public:
 
     /// Changes a dynamic body's velocity by impulse / mass at once.
     void AddImpulse(Vec3 impulse);
+
+private:
+    friend class SimulatedBody;
+    friend class SimulatedShape;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void SetMass(float mass);
+
+    bool _isKinematic = false;
+    float _mass = 1;
+    float _gravityScale = 1;
+    float _linearDamping = 0;
+    float _angularDamping = 0;
+    SimulatedBody* _simulated = nullptr; ///< Owned by the Simulation, while this component runs.
 };
 
 } // namespace Engine
