@@ -3,6 +3,8 @@
 #include "Engine/Core/Math.h"
 #include "Engine/Scene/Component.h"
 
+#include <vector>
+
 namespace Engine {
 
 /// Walks its object over the NavigationArea that it stands on, turning it to face the way. Agents do not avoid each
@@ -17,9 +19,24 @@ public:
     void SetDestination(Vec3 destination);
 
     /// Zero while it stands or is disabled.
-    Vec3 Velocity() const;
+    Vec3 Velocity() const { return _velocity; }
 
-    float StoppingDistance() const;
+    float StoppingDistance() const { return _stoppingDistance; }
+
+private:
+    friend class NavigationSystem;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void Walk(float seconds);
+    void TurnTowards(Vec3 direction, float seconds);
+
+    float _speed = 3.5f;
+    float _turnSpeed = 720;
+    float _stoppingDistance = 0.05f;
+    std::vector<Vec3> _corners; ///< Those still ahead, ending with the destination.
+    Vec3 _velocity;
 };
 
 } // namespace Engine
