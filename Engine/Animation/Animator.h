@@ -1,38 +1,30 @@
 #pragma once
 
+#include "Engine/Animation/AnimationPlayer.h"
 #include "Engine/Animation/AnimatorController.h"
-#include "Engine/Scene/Component.h"
 
-#include <cstdint>
+#include <memory>
 #include <string_view>
 
 namespace Engine {
 
-/// The hash of a state's or parameter's name. A name converts to it by itself.
-struct AnimatorKey {
-    std::uint32_t Hash = 2166136261U;
-
-    constexpr AnimatorKey(std::string_view name)
-    {
-        for (const char letter : name)
-            Hash = (Hash ^ static_cast<unsigned char>(letter)) * 16777619U;
-    }
-    constexpr AnimatorKey(const char* name) : AnimatorKey(std::string_view(name)) {}
-    AnimatorKey(const std::string& name) : AnimatorKey(std::string_view(name)) {}
-
-    bool operator==(const AnimatorKey&) const = default;
-};
+class StateMachine;
 
 /// Runs a controller on its object, on game time, while it is enabled. It forgets its triggers and returns to its
-/// default states when its object is deactivated. A name that the controller lacks is logged as an error.
+/// default states when it is disabled or its object deactivated, and an inactive object takes no Play or trigger.
+/// A name that the controller lacks is logged as an error.
 ///
-/// In data: controller, randomStart (false; starts its default states part-way, so that a crowd is out of step).
-class Animator final : public Component {
+/// In data: controller, randomStart (false; starts its default states part-way, so that a crowd is out of step);
+/// the methods Play and SetTrigger, with a name.
+class Animator final : public AnimationPlayer {
 public:
     static void Describe(Type<Animator>& type);
 
+    Animator();
+    ~Animator() override;
+
     /// Null when there is none.
-    const AnimatorController* Controller() const;
+    const AnimatorController* Controller() const { return _controller.get(); }
 
     /// Enters the state at its beginning, without a fade, also when it is the current one.
     void Play(AnimatorKey state, int layer = 0);
@@ -46,6 +38,23 @@ public:
     void SetFloat(AnimatorKey parameter, float value);
 
     void SetLayerWeight(int layer, float weight);
+
+private:
+    void OnDisable() override;
+    void Advance(float seconds) override;
+
+    void PlayByName(const std::string& state) { Play(state); }
+    void SetTriggerByName(const std::string& trigger) { SetTrigger(trigger); }
+
+    /// Made on first use, which may come before OnCreate. Null without a controller.
+    StateMachine* Machine() const;
+
+    void SetParameter(AnimatorKey parameter, ParameterKind kind, float value);
+    void LogMissing(std::string_view what) const;
+
+    AssetRef<AnimatorController> _controller;
+    bool _randomStart = false;
+    mutable std::unique_ptr<StateMachine> _machine;
 };
 
 } // namespace Engine

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Engine/Animation/AnimationClip.h"
+#include "Engine/Animation/AnimatorKey.h"
+#include "Engine/Animation/AnimatorLayer.h"
 
 #include <vector>
 
@@ -21,12 +23,36 @@ namespace Engine {
 ///           - {name: Move, blendBy: Speed, blend: [{at: 0, clip: Animations/Stand}, {at: 2, clip: Animations/Walk}]}
 ///         transitions:             # the first that holds is taken; without `from`, it leaves any other state
 ///           - {from: Show, to: Idle, trigger: hide, when: {Near: false}, fade: 0.1}
+///
+/// A clip may be written in place. `next` is entered when the clip has played once; else a blend always loops. Clips
+/// that are blended, or laid over each other, mix only in the properties they share: one that a single clip animates
+/// takes that clip's value.
 class AnimatorController final : public Asset {
 public:
     static void Describe(Type<AnimatorController>& type);
 
     /// Every state's clips, in the order in which they are written.
     std::vector<AssetRef<AnimationClip>> Clips() const;
+
+    std::span<const AnimatorLayer> Layers() const { return _layers; }
+
+    /// Transitions and blends refer to these by their place in the list.
+    std::span<const AnimatorParameter> Parameters() const { return _parameters; }
+
+    std::optional<std::size_t> FindParameter(AnimatorKey key, ParameterKind kind) const;
+
+private:
+    void OnLoad() override;
+
+    void Link(AnimatorState& state, const AnimatorLayer& layer) const;
+    void Link(AnimatorTransition& transition, const AnimatorLayer& layer) const;
+    std::size_t RequireParameter(const std::string& name, ParameterKind kind) const;
+
+    std::vector<std::string> _triggers;
+    std::vector<std::string> _bools;
+    std::vector<std::string> _floats;
+    std::vector<AnimatorLayer> _layers;
+    std::vector<AnimatorParameter> _parameters;
 };
 
 } // namespace Engine

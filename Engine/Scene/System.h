@@ -18,6 +18,7 @@ enum class Phase {
     Navigation,
     Particles,
     LateUpdate,
+    LatePoses,
     Destruction,
     Audio,
     Preferences,
