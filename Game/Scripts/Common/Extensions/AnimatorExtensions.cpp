@@ -13,7 +13,7 @@ float GetClipLength(const Animator& animator, std::string_view clipName)
     if (!animator.Controller())
         throw std::logic_error("An animator without a controller has no clips");
     for (const auto& clip : animator.Controller()->Clips()) {
-        if (clip->Name() == clipName)
+        if (clip->ClipName() == clipName)
             return clip->Length();
     }
     return 0;
