@@ -192,6 +192,10 @@ void Level::Close()
 {
     Unsubscribe();
     LeavePlay(Stage::Closed);
+
+    // The tutorial belongs to the scene, so the hint of one that was cut short would hang over the next level.
+    if (_levelType == LevelType::Tutorial)
+        Tutorial::Instance->ClearTutorial();
 }
 
 Tween Level::Dispose()
