@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Platform/GraphicsContext.h"
 #include "Engine/Rendering/Picture.h"
 #include "Engine/Rendering/Renderer.h"
 
@@ -10,13 +11,17 @@ class OffscreenView {
 public:
     /// Sets the current world's Screen to fit. Throws std::runtime_error when OpenGL ES 3.0 is not to be had.
     explicit OffscreenView(Vec2Int size);
-    ~OffscreenView();
 
     /// Returns when the picture is finished.
     DrawStatistics Draw();
 
     /// Draws, and reads the picture back.
     Picture Capture();
+
+private:
+    Vec2Int _size;
+    GraphicsContext _context;
+    Renderer _renderer;
 };
 
 } // namespace Engine

@@ -83,10 +83,12 @@ void Repetition::Describe(Type<Repetition>& type)
 std::vector<Mat4> Repetition::Placements() const
 {
     RandomGenerator random(Seed);
-    const auto stray = [&] { return Vec3{random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f)}; };
+    const auto stray = [&] {
+        return Vec3{random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f)};
+    };
 
     std::vector<Mat4> placements;
-    for (const Vec3 place : Places.empty() ? std::vector{Vec3()} : Places) {
+    for (const Vec3& place : Places.empty() ? std::vector{Vec3()} : Places) {
         for (int copy = 0; copy < Count; ++copy) {
             const auto steps = static_cast<float>(copy);
             const Vec3 position = place + Move * steps + Scatter * stray();

@@ -18,7 +18,8 @@ bool IsEar(Vec2 a, Vec2 b, Vec2 c, std::span<const Vec2> points)
     const auto isInside = [&](Vec2 p) {
         return p != a && p != b && p != c && Turn(a, b, p) >= 0 && Turn(b, c, p) >= 0 && Turn(c, a, p) >= 0;
     };
-    return std::abs(Turn(a, b, c)) < 1e-9f || (Turn(a, b, c) > 0 && std::none_of(points.begin(), points.end(), isInside));
+    return std::abs(Turn(a, b, c)) < 1e-9f ||
+           (Turn(a, b, c) > 0 && std::none_of(points.begin(), points.end(), isInside));
 }
 
 } // namespace

@@ -50,7 +50,7 @@ std::vector<Vec3> SampleInner(const std::vector<Vec3>& points, int steps)
 std::vector<Vec2> SampleInner(Vec2 before, const std::vector<Vec2>& points, Vec2 after, int steps)
 {
     std::vector<Vec3> path{{before, 0}};
-    for (const Vec2 point : points)
+    for (const Vec2& point : points)
         path.emplace_back(point, 0);
     path.emplace_back(after, 0);
     const std::vector<Vec3> samples = SampleInner(path, steps);
@@ -97,7 +97,7 @@ std::vector<RimPoint> RimOf(const std::vector<Vec2>& outline)
 Mesh FaceOf(const std::vector<Vec2>& outline, float z)
 {
     Mesh face{.Indices = Outlines::Fill(outline)};
-    for (const Vec2 point : outline)
+    for (const Vec2& point : outline)
         face.Vertices.push_back({.Position = {point, z}, .Normal = -Axis::FORWARD});
     return face;
 }

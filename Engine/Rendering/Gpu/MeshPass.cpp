@@ -1,0 +1,134 @@
+#include "Engine/Rendering/Gpu/MeshPass.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Rendering/Model.h"
+
+#include <glm/mat3x3.hpp>
+
+#include <tuple>
+
+namespace Engine {
+namespace {
+
+/// Under this keyword the shaders move vertices, by amounts that only they know.
+constexpr std::string_view BENDING_KEYWORD = "BEND_ON";
+
+bool IsInFrustum(const Mat4& viewProjection, Vec3 center, float radius)
+{
+    const Mat4 rows = glm::transpose(viewProjection);
+    for (int axis = 0; axis < 3; ++axis) {
+        for (const Vec4& plane : {rows[3] + rows[axis], rows[3] - rows[axis]}) {
+            if (glm::dot(plane, Vec4(center, 1)) < -radius * glm::length(Vec3(plane)))
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+void MeshPass::Draw(std::span<const DrawQueue::PlacedModel> models, const View& view, DrawStatistics& statistics)
+{
+    FindSightings(models, view);
+    const std::vector<Batch> batches = FormBatches();
+    UploadInstances();
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+
+    std::optional<bool> hasPictures;
+    for (const Batch batch : batches) {
+        const GpuMesh& mesh = *batch.front().Shape;
+        if (std::exchange(hasPictures, mesh.HasPictures) != mesh.HasPictures)
+            _shader.Use(view, mesh.HasPictures ? "PICTURES" : "");
+        DrawBatch(batch);
+        ++statistics.DrawCalls;
+        statistics.Triangles += mesh.IndexCount / 3 * static_cast<int>(batch.size());
+    }
+}
+
+const GpuMesh& MeshPass::MeshOf(const Model& model)
+{
+    return _meshes.Get(model, [&] {
+        // A faulty model is reported once, and then stays empty.
+        Mesh mesh;
+        Log::Guard([&] { mesh = model.BuildMesh(); });
+        return GpuMesh(mesh, _atlas);
+    });
+}
+
+void MeshPass::FindSightings(std::span<const DrawQueue::PlacedModel> models, const View& view)
+{
+    const bool isBent = std::binary_search(view.Keywords.begin(), view.Keywords.end(), BENDING_KEYWORD);
+    _sightings.clear();
+    for (const DrawQueue::PlacedModel& placed : models) {
+        const glm::mat3 axes(placed.Placement);
+        const float volume = glm::determinant(axes);
+        if (volume == 0)
+            continue;
+
+        const GpuMesh& mesh = MeshOf(*placed.Shape);
+        const Vec3 center = placed.Placement * Vec4(mesh.Box.Center(), 1);
+        const Vec3 extent = glm::mat3(glm::abs(axes[0]), glm::abs(axes[1]), glm::abs(axes[2])) * mesh.Box.Size();
+        const float radius = glm::length(extent) / 2;
+        if (mesh.IndexCount > 0 && (isBent || IsInFrustum(view.ViewProjection, center, radius)))
+            _sightings.push_back({&mesh, volume < 0, glm::distance(view.Eye, center) + radius, &placed});
+    }
+}
+
+std::vector<MeshPass::Batch> MeshPass::FormBatches()
+{
+    const auto kind = [](const Sighting& s) { return std::tuple(s.Shape->Inputs.Name(), s.IsMirrored); };
+    const auto depth = [](const Sighting& s) { return std::tuple(s.Distance, s.Placed); };
+    std::sort(_sightings.begin(), _sightings.end(), [&](const Sighting& a, const Sighting& b) {
+        return std::pair(kind(a), depth(a)) < std::pair(kind(b), depth(b));
+    });
+
+    std::vector<Batch> batches;
+    for (auto first = _sightings.begin(); first != _sightings.end();) {
+        const auto end =
+            std::find_if(first, _sightings.end(), [&](const Sighting& s) { return kind(s) != kind(*first); });
+        batches.emplace_back(std::exchange(first, end), end);
+    }
+    std::sort(batches.begin(), batches.end(), [&](Batch a, Batch b) { return depth(a.front()) < depth(b.front()); });
+    return batches;
+}
+
+void MeshPass::UploadInstances()
+{
+    _instances.clear();
+    for (const Sighting& sighting : _sightings) {
+        const Material& material = *sighting.Placed->Surface;
+        const Mat4 rows = glm::transpose(sighting.Placed->Placement);
+        const Color color = material.GetColor();
+        const AtlasPlace picture = _atlas.PlaceOf(material.GetPicture());
+        _instances.push_back({{rows[0], rows[1], rows[2]},
+                              {color.R, color.G, color.B, material.Gloss()},
+                              {picture.Corner, picture.Size},
+                              {picture.Page, material.IsUnlit(), material.IsBackdrop()}});
+    }
+    Gl::Upload(GL_ARRAY_BUFFER, _instanceBuffer, _instances, GL_STREAM_DRAW);
+}
+
+void MeshPass::DrawBatch(Batch batch) const
+{
+    const GpuMesh& mesh = *batch.front().Shape;
+    glBindVertexArray(mesh.Inputs.Name());
+
+    Gl::Layout(sizeof(Instance), Gl::Layout::Rate::PerInstance, GpuMesh::FIRST_FREE_INPUT,
+               batch.data() - _sightings.data())
+        .AddFloats(4)
+        .AddFloats(4)
+        .AddFloats(4)
+        .AddFloats(4)
+        .AddFloats(4)
+        .AddFloats(3);
+
+    glFrontFace(batch.front().IsMirrored ? GL_CCW : GL_CW);
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.IndexCount, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(batch.size()));
+}
+
+} // namespace Engine

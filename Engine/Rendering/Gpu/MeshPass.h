@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Engine/Rendering/DrawQueue.h"
+#include "Engine/Rendering/Gpu/GpuMesh.h"
+#include "Engine/Rendering/Gpu/Shader.h"
+#include "Engine/Rendering/Renderer.h"
+
+namespace Engine {
+
+/// Draws the solid meshes: one instanced call for each model, from near to far.
+class MeshPass {
+public:
+    explicit MeshPass(Atlas& atlas) : _atlas(atlas) {}
+
+    void Draw(std::span<const DrawQueue::PlacedModel> models, const View& view, DrawStatistics& statistics);
+    void ForgetDead() { _meshes.ForgetDead(); }
+
+private:
+    /// The instance inputs of Shaders/Mesh.vert.
+    struct Instance {
+        std::array<Vec4, 3> PlacementRows;
+        Vec4 ColorAndGloss;
+        Vec4 PictureCornerAndSize;
+        Vec3 PageUnlitAndBackdrop;
+    };
+
+    /// A model that is in view.
+    struct Sighting {
+        const GpuMesh* Shape = nullptr;
+        bool IsMirrored = false;
+        float Distance = 0; ///< To its far side, so that the ground comes after what stands on it.
+        const DrawQueue::PlacedModel* Placed = nullptr;
+    };
+
+    using Batch = std::span<const Sighting>;
+
+    const GpuMesh& MeshOf(const Model& model);
+    void FindSightings(std::span<const DrawQueue::PlacedModel> models, const View& view);
+    std::vector<Batch> FormBatches();
+    void UploadInstances();
+    void DrawBatch(Batch batch) const;
+
+    Atlas& _atlas;
+    Shader _shader{"Mesh"};
+    AssetCache<GpuMesh> _meshes;
+    std::vector<Sighting> _sightings;
+    std::vector<Instance> _instances; ///< One for each sighting.
+    Gl::Buffer _instanceBuffer;
+};
+
+} // namespace Engine

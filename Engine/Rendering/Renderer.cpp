@@ -1,0 +1,103 @@
+#include "Engine/Rendering/Renderer.h"
+
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/Gpu/MeshPass.h"
+#include "Engine/Rendering/Gpu/QuadPass.h"
+#include "Engine/Rendering/ShaderGlobals.h"
+#include "Engine/Scene/Transform.h"
+#include "Engine/Scene/World.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+namespace Engine {
+namespace {
+
+constexpr Color BAR_COLOR = BLACK;
+
+void ClearColor(Color color, GLbitfield otherBuffers)
+{
+    glClearColor(color.R, color.G, color.B, 1);
+    glClear(GL_COLOR_BUFFER_BIT | otherBuffers);
+}
+
+/// Clears everything, and confines drawing to the screen.
+void BeginFrame(Vec2Int framebufferSize, Vec2Int screenSize, Color background)
+{
+    const Vec2Int corner = (framebufferSize - screenSize) / 2;
+    const bool hasBars = screenSize != framebufferSize;
+    glViewport(corner.x, corner.y, screenSize.x, screenSize.y);
+    glDepthMask(GL_TRUE);
+    ClearColor(hasBars ? BAR_COLOR : background, GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    if (hasBars) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(corner.x, corner.y, screenSize.x, screenSize.y);
+        ClearColor(background, 0);
+        glDisable(GL_SCISSOR_TEST);
+    }
+}
+
+/// Spares a tiling GPU from writing the depth out to memory.
+void DiscardDepth()
+{
+    GLint framebuffer = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
+    const GLenum depth = framebuffer == 0 ? GL_DEPTH : GL_DEPTH_ATTACHMENT;
+    glInvalidateFramebuffer(GL_DRAW_FRAMEBUFFER, 1, &depth);
+}
+
+View SceneView(const Camera& camera)
+{
+    return {camera.ViewProjection(), camera.GetTransform().Position(), DirectionalLight::Current(), Fog::Current(),
+            ShaderGlobals::Keywords()};
+}
+
+View OverlayView(Vec2 screenSize)
+{
+    return {glm::ortho(0.0f, screenSize.x, 0.0f, screenSize.y)};
+}
+
+} // namespace
+
+struct Renderer::Passes {
+    DrawQueue Queue;
+    Atlas Pictures;
+    MeshPass Meshes{Pictures};
+    QuadPass Quads{Pictures};
+};
+
+Vec2Int FitScreen(Vec2Int framebufferSize)
+{
+    return glm::max(Vec2Int(std::min(framebufferSize.x, framebufferSize.y * 3 / 4), framebufferSize.y), 1);
+}
+
+Renderer::Renderer() : _passes(std::make_unique<Passes>()) {}
+
+Renderer::~Renderer() = default;
+
+DrawStatistics Renderer::Draw(Vec2Int framebufferSize)
+{
+    auto& [queue, pictures, meshes, quads] = *_passes;
+    queue.Gather();
+    pictures.ForgetDead();
+    meshes.ForgetDead();
+    quads.ForgetDead();
+
+    const Camera* camera = queue.View();
+    const Vec2Int screenSize = World::Get<Screen>().Size;
+    BeginFrame(framebufferSize, screenSize, camera ? camera->Background() : BLACK);
+
+    DrawStatistics statistics;
+    if (camera) {
+        const View view = SceneView(*camera);
+        meshes.Draw(queue.Models(), view, statistics);
+        quads.Draw(queue, queue.SceneRuns(), view, statistics);
+        if (camera->GetDepthTextureMode() == DepthTextureMode::None)
+            DiscardDepth();
+    }
+
+    glDisable(GL_DEPTH_TEST);
+    quads.Draw(queue, queue.OverlayRuns(), OverlayView(screenSize), statistics);
+    return statistics;
+}
+
+} // namespace Engine
