@@ -12,14 +12,16 @@ float Turn(Vec2 a, Vec2 b, Vec2 c)
     return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
 }
 
-/// Whether the corner b can be cut off without leaving the polygon.
-bool IsEar(Vec2 a, Vec2 b, Vec2 c, std::span<const Vec2> points)
+/// Whether the corner b can be cut off what is left of the polygon without leaving it.
+bool IsEar(Vec2 a, Vec2 b, Vec2 c, std::span<const Vec2> points, std::span<const std::uint32_t> left)
 {
-    const auto isInside = [&](Vec2 p) {
-        return p != a && p != b && p != c && Turn(a, b, p) >= 0 && Turn(b, c, p) >= 0 && Turn(c, a, p) >= 0;
+    const float rounding = 1e-5f * glm::dot(c - a, c - a);
+    const auto isInside = [&](std::uint32_t index) {
+        const Vec2 p = points[index];
+        return p != a && p != b && p != c && std::min({Turn(a, b, p), Turn(b, c, p), Turn(c, a, p)}) >= -rounding;
     };
-    return std::abs(Turn(a, b, c)) < 1e-9f ||
-           (Turn(a, b, c) > 0 && std::none_of(points.begin(), points.end(), isInside));
+    const float turn = Turn(a, b, c);
+    return std::abs(turn) <= rounding || (turn > 0 && std::none_of(left.begin(), left.end(), isInside));
 }
 
 } // namespace
@@ -49,7 +51,7 @@ std::vector<std::uint32_t> Fill(std::span<const Vec2> points)
     for (std::size_t i = 0; left.size() >= 3; i = (i + 1) % left.size()) {
         const std::uint32_t before = left[(i + left.size() - 1) % left.size()];
         const std::uint32_t after = left[(i + 1) % left.size()];
-        if (IsEar(points[before], points[left[i]], points[after], points)) {
+        if (IsEar(points[before], points[left[i]], points[after], points, left)) {
             triangles.insert(triangles.end(), {after, left[i], before});
             left.erase(left.begin() + static_cast<std::ptrdiff_t>(i));
             misses = 0;
