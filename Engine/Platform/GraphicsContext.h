@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 struct SDL_Window;
@@ -12,7 +13,7 @@ namespace Engine {
 
 struct SurfaceOptions {
     std::string Title;
-    Vec2Int Size;
+    std::optional<Vec2Int> Size;   ///< Without one, a portrait shape that fits the display.
     std::uint32_t WindowFlags = 0; ///< SDL's, besides that for OpenGL.
     bool IsOffscreen = false;      ///< Needs no display.
 };

@@ -1,0 +1,172 @@
+#include "Engine/Platform/Application.h"
+
+#include "Engine/Audio/AudioOutput.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Data/Content.h"
+#include "Engine/Haptics/Haptics.h"
+#include "Engine/Platform/DeviceMotor.h"
+#include "Engine/Platform/FramePacer.h"
+#include "Engine/Platform/InputEvents.h"
+#include "Engine/Platform/Window.h"
+#include "Engine/Rendering/Renderer.h"
+#include "Engine/Scene/SceneLoad.h"
+#include "Engine/Scene/World.h"
+#include "Engine/UI/InputField.h"
+
+#include <SDL.h>
+
+#include <atomic>
+#include <csignal>
+#include <random>
+
+namespace Engine {
+namespace {
+
+template <class T>
+using SdlMemory = std::unique_ptr<T, decltype(&SDL_free)>;
+
+/// Set by a signal handler, on whichever thread that runs.
+std::atomic<bool> isAskedToEnd = false;
+
+std::filesystem::path FindPreferencesFile(const std::string& identifier)
+{
+    const SdlMemory<char> folder(SDL_GetPrefPath("", identifier.c_str()), SDL_free);
+    if (folder)
+        return std::filesystem::path(folder.get()) / "preferences";
+
+    Log::Error("No folder for the preferences, so progress will not be saved: {}", SDL_GetError());
+    return {};
+}
+
+/// The first of the user's languages that the game speaks.
+std::string FindLanguage(const Content& content)
+{
+    const SdlMemory<SDL_Locale> locales(SDL_GetPreferredLocales(), SDL_free);
+    for (const SDL_Locale* locale = locales.get(); locale && locale->language; ++locale) {
+        if (content.HasData(std::string("Languages/") + locale->language))
+            return locale->language;
+    }
+    return WorldOptions{}.Language;
+}
+
+WorldOptions RealWorld(const ApplicationOptions& options, const std::shared_ptr<Content>& content)
+{
+    return {
+        .Files = content,
+        .Seed = std::random_device{}(),
+        .StartTime = std::chrono::floor<UtcTime::duration>(std::chrono::system_clock::now()),
+        .PreferencesFile = FindPreferencesFile(options.Identifier),
+        .Language = FindLanguage(*content),
+    };
+}
+
+/// A world with its window and devices. The world is made last, so that it ends while they are still there.
+class Application {
+public:
+    explicit Application(const ApplicationOptions& options)
+        : _window(options.Title), _world(RealWorld(options, _content))
+    {
+        if (const auto icon = _content->FindFile(options.Icon, ".png"))
+            _window.SetIcon(Picture::LoadPng(*icon));
+        Haptics::SetMotor(&_motor);
+        FollowWindow();
+        SceneLoad::Now(options.FirstScene);
+    }
+
+    void Run()
+    {
+        _pacer.Restart();
+        while (!isAskedToEnd) {
+            if (_window.IsMinimised())
+                SleepWhileMinimised();
+            else
+                RunFrame();
+        }
+    }
+
+private:
+    void RunFrame()
+    {
+        const double seconds = _pacer.WaitForFrame(World::Get<Screen>().TargetFrameRate);
+        ReadEvents();
+        FollowWindow();
+
+        _world.Step(seconds);
+        if (_audio)
+            _audio->Update();
+
+        _window.SetOrientation(World::Get<Screen>().WantedOrientation);
+        _window.OfferKeyboard(bool(World::Get<KeyboardFocus>().Holder));
+        _renderer.Draw(_viewport.FramebufferSize);
+        _window.Present();
+    }
+
+    void SleepWhileMinimised()
+    {
+        constexpr int SIGNAL_CHECK_MILLISECONDS = 200;
+
+        if (_audio)
+            _audio->SetPaused(true);
+        while (_window.IsMinimised() && !isAskedToEnd) {
+            SDL_WaitEventTimeout(nullptr, SIGNAL_CHECK_MILLISECONDS);
+            ReadEvents();
+        }
+        if (_audio)
+            _audio->SetPaused(false);
+        _pacer.Restart();
+    }
+
+    void ReadEvents()
+    {
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            if (event.type == SDL_QUIT)
+                isAskedToEnd = true;
+            else
+                ReportInput(event, _viewport);
+        }
+    }
+
+    void FollowWindow()
+    {
+        _viewport = _window.GetViewport();
+        World::Get<Screen>().Size = _viewport.ScreenSize();
+    }
+
+    std::shared_ptr<Content> _content = std::make_shared<Content>(FindContentFolder());
+    Window _window;
+    Renderer _renderer;
+    std::unique_ptr<AudioOutput> _audio = AudioOutput::OpenDevice();
+    DeviceMotor _motor;
+    World _world;
+
+    Viewport _viewport;
+    FramePacer _pacer;
+};
+
+} // namespace
+
+std::filesystem::path FindContentFolder()
+{
+    const SdlMemory<char> home(SDL_GetBasePath(), SDL_free);
+    std::filesystem::path folder = std::filesystem::path(home ? home.get() : ".") / "content";
+    if (!std::filesystem::is_directory(folder))
+        throw std::runtime_error("The content folder is missing: " + folder.string());
+    return folder;
+}
+
+int RunApplication(const ApplicationOptions& options)
+{
+    isAskedToEnd = false;
+    for (const int signal : {SIGINT, SIGTERM})
+        std::signal(signal, [](int) { isAskedToEnd = true; });
+
+    try {
+        Application(options).Run();
+        return EXIT_SUCCESS;
+    } catch (const std::exception& failure) {
+        Log::Error("{}", failure.what());
+        return EXIT_FAILURE;
+    }
+}
+
+} // namespace Engine
