@@ -11,6 +11,7 @@ class OffscreenView {
 public:
     /// Sets the current world's Screen to fit. Throws std::runtime_error when OpenGL ES 3.0 is not to be had.
     explicit OffscreenView(Vec2Int size);
+    ~OffscreenView();
 
     /// Returns when the picture is finished.
     DrawStatistics Draw();
@@ -19,9 +20,12 @@ public:
     Picture Capture();
 
 private:
+    struct Target;
+
     Vec2Int _size;
     GraphicsContext _context;
     Renderer _renderer;
+    std::unique_ptr<Target> _target;
 };
 
 } // namespace Engine

@@ -9,9 +9,9 @@ namespace Engine {
 struct Illumination {
     Vec3 Direction{0.45f, -0.7f, 0.55f}; ///< The way in which the key light travels.
     Color Key{0.44f, 0.38f, 0.26f, 1};
-    Color Sky{0.68f, 0.72f, 0.82f, 1};    ///< Fills what faces up.
-    Color Ground{0.74f, 0.64f, 0.58f, 1}; ///< Fills what faces down.
-    Color Rim{0.3f, 0.3f, 0.3f, 1};
+    Color Sky{0.68f, 0.74f, 0.84f, 1};   ///< Fills what faces up.
+    Color Ground{0.76f, 0.67f, 0.6f, 1}; ///< Fills what faces down.
+    Color Rim{0.36f, 0.36f, 0.36f, 1};
 };
 
 /// The scene's key light, shining along its transform's forward axis, with the fill that goes with it.
