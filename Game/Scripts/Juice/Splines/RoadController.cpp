@@ -43,8 +43,13 @@ void RoadController::OnCreate()
 
 void RoadController::OnStart()
 {
-    // A road that was hidden from the first frame starts after its first advance, whose renumbering has to stay.
-    NumberNodes();
+    NumberNodesOnce();
+}
+
+void RoadController::NumberNodesOnce()
+{
+    if (!_isNumbered)
+        NumberNodes();
 }
 
 int RoadController::EndPointIndex() const
@@ -72,6 +77,7 @@ void RoadController::ReinitRenderersIfNeeded()
 
 void RoadController::NumberNodes()
 {
+    _isNumbered = true;
     const std::int64_t firstNumber = std::ssize(_levelsContainer->Tutorials()) + LevelsScrolledOff() + 1;
     const int current = EndPointIndex();
     for (int index = 0; index < std::ssize(_renderers); ++index) {

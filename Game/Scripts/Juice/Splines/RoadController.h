@@ -27,6 +27,9 @@ public:
 
     /// The road index of the level to play next.
     int EndPointIndex() const;
+    /// Gives the nodes their first numbers and marks. It happens once, at the start or when it is first asked for, so
+    /// that a road which starts after its follower does not undo the follower's work.
+    void NumberNodesOnce();
     /// Numbers the nodes anew once the player is past the loop section.
     void ReinitRenderersIfNeeded();
 
@@ -61,6 +64,7 @@ private:
     int _loopLength = 6;
     std::vector<Engine::Ref<Engine::SceneObject>> _nodes;
     std::int64_t _rendererValueOffset = 0; ///< Only ever grows.
+    bool _isNumbered = false;
 };
 
 } // namespace Game::Scripts::Juice::Splines

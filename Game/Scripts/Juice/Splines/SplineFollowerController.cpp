@@ -52,6 +52,7 @@ void SplineFollowerController::OnCreate()
 
 void SplineFollowerController::OnStart()
 {
+    _roadController->NumberNodesOnce();
     if (!_sq.IsRunning())
         InitComponents();
 }
