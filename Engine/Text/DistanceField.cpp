@@ -1,41 +1,50 @@
 #include "Engine/Text/DistanceField.h"
 
 #include <cmath>
+#include <limits>
 
 namespace Engine {
 namespace {
 
-constexpr float FAR = 1e9f;
+constexpr int NONE = -1;
+constexpr float FAR = std::numeric_limits<float>::infinity();
 
-/// The squared distance transform of Felzenszwalb and Huttenlocher: each sample is the tip of a parabola, and the
-/// result is their lower envelope, along the columns and then along the rows.
-class DistanceTransform {
+/// The distance transform of Felzenszwalb and Huttenlocher, which finds the nearest seed of every pixel. Along a line,
+/// the squared distance to each seed is a parabola, and the nearest seeds are those of the lower envelope.
+class NearestSeeds {
 public:
-    explicit DistanceTransform(Vec2Int size) : _size(size), _envelope(std::max(size.x, size.y)) {}
-
-    void Apply(std::vector<float>& squares)
+    /// Takes each seed's own index at its pixel and NONE elsewhere, and leaves the nearest seed's index everywhere.
+    static void Spread(std::vector<int>& seeds, Vec2Int size)
     {
-        for (int x = 0; x < _size.x; ++x)
-            ApplyToLine(&squares[x], _size.y, _size.x);
-        for (int y = 0; y < _size.y; ++y)
-            ApplyToLine(&squares[y * _size.x], _size.x, 1);
+        NearestSeeds search(size);
+        for (int x = 0; x < size.x; ++x)
+            search.SpreadAlong(&seeds[x], size.y, size.x, [](int) { return 0; });
+        for (int y = 0; y < size.y; ++y)
+            search.SpreadAlong(&seeds[y * size.x], size.x, 1, [=](int seed) { return seed / size.x - y; });
     }
 
 private:
     struct Parabola {
+        int Seed;
         float Tip;
         float Height;
         float LowestFrom;
     };
 
-    void ApplyToLine(float* line, int length, int stride)
+    explicit NearestSeeds(Vec2Int size) : _envelope(std::max(size.x, size.y)) {}
+
+    template <class Offset>
+    void SpreadAlong(int* line, int length, int stride, Offset offsetFromLine)
     {
         Parabola* envelope = _envelope.data();
         int count = 0;
         for (int i = 0; i < length; ++i) {
-            Parabola next{static_cast<float>(i), line[i * stride], -FAR};
-            if (next.Height >= FAR)
+            const int seed = line[i * stride];
+            if (seed == NONE)
                 continue;
+
+            const auto offset = static_cast<float>(offsetFromLine(seed));
+            Parabola next{seed, static_cast<float>(i), offset * offset, -FAR};
             for (; count > 0; --count) {
                 const Parabola& last = envelope[count - 1];
                 next.LowestFrom = ((next.Height - last.Height) / (next.Tip - last.Tip) + next.Tip + last.Tip) / 2;
@@ -46,38 +55,55 @@ private:
         }
 
         for (int i = 0, lowest = 0; i < length && count > 0; ++i) {
-            const auto position = static_cast<float>(i);
-            while (lowest + 1 < count && envelope[lowest + 1].LowestFrom < position)
+            while (lowest + 1 < count && envelope[lowest + 1].LowestFrom < static_cast<float>(i))
                 ++lowest;
-            const float offset = position - envelope[lowest].Tip;
-            line[i * stride] = envelope[lowest].Height + offset * offset;
+            line[i * stride] = envelope[lowest].Seed;
         }
     }
 
-    Vec2Int _size;
     std::vector<Parabola> _envelope;
 };
+
+/// Whether the outline runs through a pixel, or along one of its sides.
+bool IsOnOutline(const std::uint8_t* pixel, int width)
+{
+    return *pixel != 0 && (*pixel != 255 || pixel[-1] == 0 || pixel[1] == 0 || pixel[-width] == 0 || pixel[width] == 0);
+}
+
+/// From such a pixel's centre to the outline. Without this, curves would ripple with the pixel grid.
+Vec2 StepToOutline(const std::uint8_t* pixel, int width)
+{
+    const auto slope = [pixel](int along, int across) {
+        const auto side = [=](int step) { return pixel[step - across] + 2 * pixel[step] + pixel[step + across]; };
+        return side(along) - side(-along);
+    };
+
+    const Vec2 inwards(slope(1, width), slope(width, 1));
+    const float depth = static_cast<float>(*pixel) / 255 - 0.5f;
+    return inwards == Vec2(0) ? inwards : glm::normalize(inwards) * -depth;
+}
 
 /// Positive inside the shape, in the coverage's pixels.
 std::vector<float> SignedDistances(const GreyPicture& coverage)
 {
-    const std::size_t area = coverage.Values.size();
-    std::vector<float> toShape(area);
-    std::vector<float> toBackground(area);
-    for (std::size_t i = 0; i < area; ++i) {
-        // A partly covered pixel tells how far past its centre the outline runs.
-        const std::uint8_t value = coverage.Values[i];
-        const float depth = static_cast<float>(value) / 255 - 0.5f;
-        toShape[i] = value == 0 ? FAR : depth < 0 ? depth * depth : 0;
-        toBackground[i] = value == 255 ? FAR : depth > 0 ? depth * depth : 0;
-    }
+    const int width = coverage.Size.x;
+    const int area = width * coverage.Size.y;
+    const std::uint8_t* pixels = coverage.Values.data();
 
-    DistanceTransform transform(coverage.Size);
-    transform.Apply(toShape);
-    transform.Apply(toBackground);
-    for (std::size_t i = 0; i < area; ++i)
-        toBackground[i] = std::sqrt(toBackground[i]) - std::sqrt(toShape[i]);
-    return toBackground;
+    std::vector<int> seeds(area, NONE);
+    std::vector<Vec2> outline(area);
+    for (int i = 0; i < area; ++i) {
+        if (IsOnOutline(pixels + i, width)) {
+            seeds[i] = i;
+            outline[i] = Vec2(i % width, i / width) + StepToOutline(pixels + i, width);
+        }
+    }
+    NearestSeeds::Spread(seeds, coverage.Size);
+
+    std::vector<float> distances(area, -FAR);
+    for (int i = 0; i < area && seeds[i] != NONE; ++i)
+        distances[i] = glm::distance(Vec2(i % width, i / width), outline[seeds[i]]) * (pixels[i] < 128 ? -1.0f : 1.0f);
+    return distances;
 }
 
 } // namespace

@@ -13,8 +13,8 @@ struct GreyPicture {
     std::vector<std::uint8_t> Values;
 };
 
-/// Turns a shape's coverage, whose sides are even, into its signed distances at half the resolution: 128 on the
-/// outline, falling to 0 at `spread` of the result's pixels outside it. Takes time in proportion to the area.
+/// Turns a shape's coverage, with even sides and a blank border, into its signed distances at half the resolution: 128
+/// on the outline, falling to 0 at `spread` of the result's pixels outside it. Takes time in proportion to the area.
 GreyPicture ToDistanceField(const GreyPicture& coverage, float spread);
 
 } // namespace Engine

@@ -128,9 +128,14 @@ void QuadPass::BindField(const Texture& field)
     if (std::exchange(copy.Revision, field.Revision()) == field.Revision())
         return;
 
+    // Software renderers filter unsigned bytes in eight bits, which frays large lettering; signed ones in floats.
+    std::vector<std::uint8_t> signedValues(field.Distances().begin(), field.Distances().end());
+    for (std::uint8_t& value : signedValues)
+        value -= 128;
+
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, field.Size().x, field.Size().y, 0, GL_RED, GL_UNSIGNED_BYTE,
-                 field.Distances().data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8_SNORM, field.Size().x, field.Size().y, 0, GL_RED, GL_BYTE,
+                 signedValues.data());
     Gl::SetSampling(GL_TEXTURE_2D, GL_LINEAR);
 }
 

@@ -13,7 +13,7 @@ const float SHARPER = -0.4;
 void main()
 {
     vec4 picture = texture(uAtlas, vec3(vPicturePoint, vPageAndEdge.x), SHARPER);
-    float depthInside = texture(uDistances, vPicturePoint).r - vPageAndEdge.y;
+    float depthInside = texture(uDistances, vPicturePoint).r * 0.5 + 0.5 - vPageAndEdge.y;
     float perPixel = max(length(vec2(dFdx(depthInside), dFdy(depthInside))), 1e-4);
     float coverage = vPageAndEdge.y < 0.0 ? 1.0 : clamp(depthInside / perPixel + 0.5, 0.0, 1.0);
     vec4 shape = vPageAndEdge.x < 0.0 ? vec4(coverage) : picture;

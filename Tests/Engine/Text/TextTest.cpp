@@ -157,7 +157,7 @@ TEST(DistanceFieldTest, ADiscGivesTheDistanceFromItsRim)
 
     const GreyPicture field = ToDistanceField(disc, 16);
     for (int i = 0; i < std::ssize(field.Values); ++i)
-        ASSERT_NEAR(field.Values[i], 255 * Clamp01(0.5f + depthAt(i, SIDE / 2) / 64), 3) << i;
+        ASSERT_NEAR(field.Values[i], 255 * Clamp01(0.5f + depthAt(i, SIDE / 2) / 64), 2) << i;
 }
 
 } // namespace
