@@ -64,7 +64,7 @@ private:
     Engine::Ref<Engine::Transform> _currentDestination;
     Engine::Vec3 _offset;
     CameraState _currentState = CameraState::None;
-    float _currentSpeed = 0; ///< The share of the remaining way covered in a second.
+    float _currentSpeed = 0; ///< Per second, as in CameraSettings.
     Engine::Ref<const Game::Scripts::Settings::CameraSettings> _cameraSettings;
     Engine::Ref<Game::Scripts::Juice::LevelCameraSettings> _levelCameraSettings;
 };

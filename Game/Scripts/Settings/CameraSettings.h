@@ -5,7 +5,7 @@
 
 namespace Game::Scripts::Settings {
 
-/// How the camera moves between a level's anchors. A speed is the share of the remaining way covered in a second.
+/// How the camera moves between a level's anchors. Each frame it covers speed × seconds of the remaining way.
 class CameraSettings final : public Engine::Asset {
 public:
     static void Describe(Engine::Type<CameraSettings>& type);

@@ -50,6 +50,10 @@ components:
   Tutorial: {tutorialStages: [Hint]}
 children:
   Coins: {rect: fill, components: {Label: {}, UICoins: {textCoinsCnt: .}}}
+  Boosters:
+    rect: fill
+    components: {UIGameBoosters: {enabled: false, boosterPopup: Popup}}
+    children: {Popup: {rect: fill, components: {UIGroup: {}, BoosterPopup: {cg: .}}}}
   Goals:
     rect: fill
     components: {Button: {}, UIGoals: {button: ., uiGoalEntries: [First, Second]}}

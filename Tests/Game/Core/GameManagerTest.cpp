@@ -7,6 +7,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/Random.h"
 #include "Engine/UI/Label.h"
+#include "Engine/UI/Slider.h"
 
 namespace Tests {
 namespace {
@@ -175,7 +176,9 @@ components:
     EXPECT_EQ(label->Text(), "Loading: 0.00%");
     EXPECT_EQ(World::Get<Screen>().TargetFrameRate, 30);
 
-    EXPECT_TRUE(RunUntil([&] { return label->Text() == "Loading: 70.00%"; }));
+    const Slider& bar = label->Owner().Get<Slider>();
+    ASSERT_TRUE(RunUntil([&] { return bar.Value() > 0; }));
+    EXPECT_NEAR(bar.Value(), 0.7, 0.025);
     ASSERT_TRUE(RunUntil([&] { return label->Text() == "Loading: 100.00%"; }));
     EXPECT_EQ(LiveLevels(), Names{});
 

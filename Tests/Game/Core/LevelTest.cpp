@@ -182,7 +182,7 @@ TEST_F(LevelTest, TheCheatOrTheLevelItselfMakesACounterUnlimited)
     EXPECT_EQ(Timer().SecondsLeft(), 2);
 }
 
-TEST_F(LevelTest, EveryMoveLeftBecomesACoin)
+TEST_F(LevelTest, EveryMoveLeftIsPaidIntoTheCoinCounter)
 {
     Play(COUNTED);
     SceneObject& counter = Spawn(R"(
@@ -195,7 +195,7 @@ components:
     Moves().ConvertMovesToCoins(counter.Get<Game::Scripts::UI::UIWinScreenCoins>(), [&](int moves) { total = moves; });
     ASSERT_TRUE(RunUntil([&] { return total != 0; }));
     EXPECT_EQ(total, 2);
-    EXPECT_EQ(counter.Get<Label>().Text(), "+2");
+    EXPECT_EQ(counter.Get<Label>().Text(), "+10");
 }
 
 TEST_F(LevelTest, ATutorialLeavesInputToItsStagesAndTakesItsHintAlongWhenSkipped)
