@@ -3,7 +3,10 @@
 #include "Game/Scripts/Level/ILevelAdapter.h"
 
 class Level;
+
+namespace Game::Scripts::UI::Boosters {
 class UIGameBoosters;
+}
 
 namespace Game::Scripts::Levels {
 
@@ -11,7 +14,7 @@ namespace Game::Scripts::Levels {
 class LevelAdapter final : public Engine::Object, public ILevelAdapter {
 public:
     /// Without a bar there are no boosters.
-    LevelAdapter(Engine::Ref<Level> level, Engine::Ref<UIGameBoosters> gameBoosters);
+    LevelAdapter(Engine::Ref<Level> level, Engine::Ref<UI::Boosters::UIGameBoosters> gameBoosters);
 
     bool IsInWinLose() const override { return _isInWinLose; }
     Engine::Transform& LevelRoot() const override;
@@ -25,7 +28,7 @@ public:
     void Dispose() override;
 
 private:
-    void OnBoosterUsed(Boosters::BoosterType type, Engine::Ref<Items::GameItem> item);
+    void OnBoosterUsed(Boosters::BoosterType type, Items::GameItem* item);
     void OnBoosterSelected();
     void OnBoosterReseted();
     void OnBoosterStarted(Boosters::BoosterType type);
@@ -34,7 +37,7 @@ private:
     void EndLevel(void (Level::*end)(), const Engine::Event<>& ended);
 
     Engine::Ref<Level> _level;
-    Engine::Ref<UIGameBoosters> _gameBoosters;
+    Engine::Ref<UI::Boosters::UIGameBoosters> _gameBoosters;
     bool _isInWinLose = false;
 };
 

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "Game/Scripts/Items/ItemsEffects/TintedItemEffect.h"
-#include "Game/Scripts/Localization/LocalizeTextComponent.h"
+
+namespace Game::Scripts::Systems::Localization {
+class LocalizeTextComponent;
+}
 
 namespace Game::Scripts::Items {
 
@@ -13,7 +16,7 @@ public:
 private:
     void OnPlay(const ItemEffectSpawningDataEntity& request) override;
 
-    Engine::Ref<Localization::LocalizeTextComponent> _label;
+    Engine::Ref<Systems::Localization::LocalizeTextComponent> _label;
 };
 
 } // namespace Game::Scripts::Items

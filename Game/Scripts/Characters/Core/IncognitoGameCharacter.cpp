@@ -1,0 +1,31 @@
+#include "Game/Scripts/Characters/Core/IncognitoGameCharacter.h"
+
+#include "Game/Scripts/Core/Singleton.h"
+#include "Game/Scripts/Items/Core/ItemsColors.h"
+
+#include "Engine/Data/Type.h"
+#include "Engine/Rendering/MeshRenderer.h"
+
+namespace Game::Scripts::Characters {
+
+using namespace Engine;
+
+static const Registration<IncognitoGameCharacter> REGISTRATION;
+
+void IncognitoGameCharacter::Setup(Items::ItemId characterTarget, int targetAmount, std::optional<Vec2Int> defaultCell)
+{
+    GameCharacter::Setup(characterTarget, targetAmount, defaultCell);
+    GetMeshRenderer()->SetMaterial(
+        Core::Singleton<Items::ItemsColors>::Instance()->GetDefaultTypeMaterial(CharacterType::Incognito));
+}
+
+void IncognitoGameCharacter::OnMovedToCell()
+{
+    if (_isRevealed || Cell()->CellPosition.y != CharacterCellEntity::FRONT_ROW)
+        return;
+
+    _isRevealed = true;
+    ShowTarget();
+}
+
+} // namespace Game::Scripts::Characters
