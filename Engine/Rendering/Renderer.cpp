@@ -89,6 +89,7 @@ DrawStatistics Renderer::Draw(Vec2Int framebufferSize)
     DrawStatistics statistics;
     if (camera) {
         const View view = SceneView(*camera);
+        glEnable(GL_DEPTH_TEST);
         meshes.Draw(queue.Models(), view, statistics);
         quads.Draw(queue, queue.SceneRuns(), view, statistics);
         if (camera->GetDepthTextureMode() == DepthTextureMode::None)

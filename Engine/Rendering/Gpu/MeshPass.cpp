@@ -33,7 +33,6 @@ void MeshPass::Draw(std::span<const DrawQueue::PlacedModel> models, const View& 
     const std::vector<Batch> batches = FormBatches();
     UploadInstances();
 
-    glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
     glDisable(GL_BLEND);

@@ -1,0 +1,227 @@
+#include "Tests/Support/TemporaryFolder.h"
+#include "Tests/Support/WorldTest.h"
+
+#include "Engine/Platform/OffscreenView.h"
+#include "Engine/Rendering/Lighting.h"
+#include "Engine/Rendering/ShaderGlobals.h"
+
+#include <fmt/core.h>
+
+namespace Tests {
+namespace {
+
+using namespace Engine;
+
+constexpr Vec3 RED{1, 0, 0};
+constexpr Vec3 GREEN{0, 1, 0};
+constexpr Vec3 BLUE{0, 0, 1};
+constexpr Vec3 NOTHING{0, 0, 0};
+
+/// Looks at the plane z = 0 against black, ten pixels to the unit, with the origin in the middle.
+class RendererTest : public WorldTest {
+protected:
+    static constexpr Vec2Int SIZE{120, 200};
+
+    RendererTest() { AddCamera(); }
+
+    void AddCamera()
+    {
+        Spawn("{position: [0, 0, -10], components: {Camera: {fieldOfView: 90, background: '#000000'}}}");
+    }
+
+    SceneObject& Add(Vec3 at, std::string_view component, std::string_view fields)
+    {
+        return Spawn(
+            fmt::format("{{position: [{}, {}, {}], components: {{{}: {{{}}}}}}}", at.x, at.y, at.z, component, fields));
+    }
+
+    SceneObject& AddBlock(Vec3 at, std::string_view material)
+    {
+        AddFile("Models/Block", "{type: Model, parts: [{box: {size: [2, 2, 0.1]}, tinted: true}]}");
+        return Add(at, "MeshRenderer", fmt::format("model: Models/Block, material: {{unlit: true, {}}}", material));
+    }
+
+    /// Gives the path of a new picture: clear above, and of this colour in its lower half.
+    std::string AddPicture(Vec3 color, int side = 64)
+    {
+        Picture picture{Vec2Int(side), std::vector<std::uint8_t>(static_cast<std::size_t>(side) * side * 4)};
+        for (std::size_t i = 0; i < picture.Rgba.size() / 2; ++i)
+            picture.Rgba[i] = static_cast<std::uint8_t>(255 * Vec4(color, 1)[static_cast<int>(i % 4)]);
+        const std::string path = _folder / std::to_string(++_picturesAdded);
+        picture.SavePng(path + ".png");
+        return path;
+    }
+
+    Vec3 Seen(float x, float y)
+    {
+        const Vec2Int pixel = SIZE / 2 + Vec2Int(x * 10, y * 10);
+        const Color color = _view.Capture().At(pixel.x, pixel.y);
+        return {color.R, color.G, color.B};
+    }
+
+    testing::AssertionResult Shows(float x, float y, Vec3 color) { return IsNear(Seen(x, y), color, 0.03f); }
+
+    OffscreenView _view{SIZE};
+    TemporaryFolder _folder;
+    int _picturesAdded = 0;
+};
+
+TEST_F(RendererTest, OneModelInManyMaterialsIsOneCallWithoutWhatCannotBeSeen)
+{
+    AddBlock({-3, 4, 0}, "color: '#ff0000'");
+    AddBlock({3, -4, 0}, "color: '#00ff00'");
+    AddBlock({3, -4, 0.5f}, "color: '#0000ff'");
+    const DrawStatistics three = _view.Draw();
+    EXPECT_EQ(three.DrawCalls, 1);
+    EXPECT_TRUE(Shows(-3, 4, RED));
+    EXPECT_TRUE(Shows(3, -4, GREEN));
+
+    AddBlock({20, 0, 0}, "");
+    AddBlock({0, 0, -20}, "");
+    AddBlock({}, "").GetTransform().SetLocalScale({});
+    AddBlock({}, "").SetActive(false);
+    EXPECT_EQ(_view.Draw().Triangles, three.Triangles);
+
+    AddBlock({6.7f, 0, 0}, "color: '#0000ff'");
+    EXPECT_TRUE(Shows(5.9f, 0, BLUE));
+}
+
+TEST_F(RendererTest, ABallIsLitFromTheLightsSideWithAHighlightAndSmoothEdges)
+{
+    Spawn("{rotation: [0, 60, 0], components: {DirectionalLight: {}}}");
+    Transform& ball =
+        Add({}, "MeshRenderer", "model: {parts: [{sphere: {size: 8}, color: '#c00000', gloss: 1}]}").GetTransform();
+    for (const float mirror : {1.0f, -1.0f}) {
+        ball.SetLocalScale({mirror, 1, 1});
+        EXPECT_GT(Seen(-3, 1).r, Seen(3, 1).r + 0.15f);
+        EXPECT_GT(Seen(-2.3f, 0).g, 0.6f);
+        EXPECT_LT(Seen(0, 0).g, 0.15f);
+    }
+
+    ball.Owner().SetActive(false);
+    AddBlock({0.05f, 0, 0.05f}, "");
+    EXPECT_NEAR(Seen(1, 0).r, 0.5f, 0.26f);
+}
+
+TEST_F(RendererTest, ADecalShowsEachMaterialsPictureUprightOverThePartsColour)
+{
+    AddFile("Models/Sign", "{type: Model, parts: [{box: {size: [4, 4, 0.1]}, color: '#0000ff', decals: [{size: 2}]}]}");
+    const std::string sign = "model: Models/Sign, material: {unlit: true, picture: ";
+    Add({0, 5, 0}, "MeshRenderer", sign + AddPicture(RED) + "}");
+    Transform& green = Add({}, "MeshRenderer", sign + AddPicture(GREEN) + "}").GetTransform();
+    Add({0, -5, 0}, "MeshRenderer", sign + "~}");
+
+    EXPECT_EQ(_view.Draw().DrawCalls, 1);
+    EXPECT_TRUE(Shows(0, 4.5f, RED));
+    EXPECT_TRUE(Shows(0, -0.5f, GREEN));
+    EXPECT_TRUE(Shows(0, 0.5f, BLUE));
+    EXPECT_TRUE(Shows(1.2f, -0.5f, BLUE));
+    EXPECT_TRUE(Shows(0, -5.5f, BLUE));
+
+    green.SetEuler({0, 180, 0});
+    EXPECT_TRUE(Shows(0, -0.5f, BLUE));
+}
+
+TEST_F(RendererTest, SpritesBlendByOrderThenDepthInOneCall)
+{
+    Add({-4, 0, 0}, "SpriteRenderer", "color: '#ff000080', size: 2");
+    Add({-4, 0, 0.1f}, "SpriteRenderer", "color: '#00ff00', size: 2");
+    Add({4, 0, 0.1f}, "SpriteRenderer", "color: '#ff0000', size: 2, order: 1, additive: true");
+    Add({4, 0, 0}, "SpriteRenderer", "size: 2, sprite: " + AddPicture(BLUE));
+    AddBlock({}, "color: '#0000ff'");
+    Add({0, 0.7f, 1}, "SpriteRenderer", "color: '#ff0000', onTop: true");
+    Add({0, -0.7f, 1}, "SpriteRenderer", "color: '#ff0000'");
+
+    EXPECT_EQ(_view.Draw().DrawCalls, 2);
+    EXPECT_TRUE(Shows(-4, 0, {0.5f, 0.5f, 0}));
+    EXPECT_TRUE(Shows(4, -0.5f, RED + BLUE));
+    EXPECT_TRUE(Shows(0, 0.6f, RED));
+    EXPECT_TRUE(Shows(0, -0.6f, BLUE));
+}
+
+TEST_F(RendererTest, AMaskCutsItsOpaqueShapeOutOfMaskedSpritesAlone)
+{
+    Add({}, "SpriteRenderer", "size: 4, masking: Mask, sprite: " + AddPicture(GREEN));
+    Add({}, "SpriteRenderer", "size: 8, masking: Masked, order: 1, color: '#ff0000'");
+    Add({1, -1, 0}, "SpriteRenderer", "order: 2, color: '#0000ff'");
+    EXPECT_TRUE(Shows(-1, -1, NOTHING));
+    EXPECT_TRUE(Shows(-1, 1, RED));
+    EXPECT_TRUE(Shows(1, -1, BLUE));
+}
+
+TEST_F(RendererTest, PicturesSurviveTheAtlasGrowingAndLaterWorldsGetTheirOwn)
+{
+    // Two of this size do not fit one page.
+    const std::array colors{RED, GREEN};
+    const std::array pictures{AddPicture(RED, 1020), AddPicture(GREEN, 1020)};
+    for (int round = 0; round < 3; ++round) {
+        NewWorld();
+        AddCamera();
+        Add({-3, 0, 0}, "MeshRenderer",
+            "model: {parts: [{box: {size: [4, 4, 0.1]}, glow: 1, skin: " + pictures[round % 2] + "}]}");
+        _view.Draw();
+        Add({3, 0, 0}, "SpriteRenderer", "size: 4, sprite: " + pictures[1 - round % 2]);
+        EXPECT_TRUE(Shows(-3, -1, colors[round % 2]));
+        EXPECT_TRUE(Shows(3, -1, colors[1 - round % 2]));
+    }
+}
+
+TEST_F(RendererTest, BendingSinksWhatLiesBeyondTheMarginAndWavesVaryIt)
+{
+    using namespace ShaderGlobals;
+    AddBlock({0, 14, 0}, "color: '#ff0000'");
+    Add({0, 8, 0}, "SpriteRenderer", "color: '#00ff00'");
+    AddBlock({4, 4, 0}, "color: '#0000ff', backdrop: true");
+    SetVector(Property("_CurveOrigin"), {0, 0, -100, 0});
+    SetVector(Property("_ReferenceDirection"), {0, 0, 1, 0});
+    SetVector(Property("_Scale"), {1, 0, 1, 0});
+    SetFloat(Property("_FlatMargin"), 60);
+    SetFloat(Property("_Curvature"), 10.0f / (40 * 40));
+    EXPECT_TRUE(Shows(0, 8, GREEN));
+
+    SetKeyword("BEND_ON", true);
+    EXPECT_TRUE(Shows(0, 4, RED));
+    EXPECT_TRUE(Shows(0, -2, GREEN));
+    EXPECT_TRUE(Shows(4, 4, BLUE));
+
+    SetKeyword("HORIZON_WAVES", true);
+    SetFloat(Property("_HorizonWaveFrequency"), 4);
+    EXPECT_TRUE(Shows(0, -4, GREEN));
+
+    SetFloat(Property("_FlatMargin"), 110);
+    EXPECT_TRUE(Shows(0, 8, GREEN));
+}
+
+TEST_F(RendererTest, FogTakesOverWithDistanceWhileItIsSwitchedOn)
+{
+    Spawn("components: {Fog: {enabled: false, color: '#0000ff', start: 5, end: 15}}");
+    AddBlock({}, "color: '#ff0000'");
+    Fog::Switch(true);
+    EXPECT_TRUE(Shows(0, 0, (RED + BLUE) / 2.0f));
+    Fog::Switch(false);
+    EXPECT_TRUE(Shows(0, 0, RED));
+}
+
+TEST_F(RendererTest, AFaultyModelIsReportedOnceAndTheRestIsDrawn)
+{
+    Add({}, "MeshRenderer", "model: {parts: [{lathe: {}}]}");
+    AddBlock({}, "color: '#ff0000'");
+    _view.Draw();
+    EXPECT_TRUE(Shows(0, 0, RED));
+    EXPECT_EQ(TakeErrors().size(), 1U);
+}
+
+using WideViewTest = WorldTest;
+
+TEST_F(WideViewTest, AWideFramebufferGetsBarsAtItsSides)
+{
+    OffscreenView view({200, 80});
+    Spawn("components: {Camera: {background: '#ffffff'}}");
+    const Picture picture = view.Capture();
+    EXPECT_EQ(World::Get<Screen>().Size, Vec2Int(60, 80));
+    for (const int x : {69, 70, 129, 130})
+        EXPECT_EQ(picture.At(x, 40), x == 70 || x == 129 ? WHITE : BLACK) << x;
+}
+
+} // namespace
+} // namespace Tests
