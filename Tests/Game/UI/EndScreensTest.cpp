@@ -71,6 +71,9 @@ TEST_F(EndScreensTest, AFlightThatIsInterruptedEndsAndTheNextRewardCanBeCollecte
     EXPECT_EQ(TextAt("Coins"), "15");
 
     WinAndCollect();
+    GameManager::Instance->Win();
+    Step();
+    EXPECT_EQ(FlyingCoins(), 0U);
     WinAndCollect();
     EXPECT_EQ(FlyingCoins(), 15U);
     EXPECT_TRUE(IsPlayingSoon());
