@@ -69,7 +69,13 @@ void LevelInstaller::OnCreate()
     _levelSingletons.push_back(std::make_unique<Core::Singleton<ItemsColors>>(_itemsColors));
     RegisterLevelData();
     RegisterServices();
-    _instanceResolver.ResolveServices();
+    try {
+        _instanceResolver.ResolveServices();
+    } catch (...) {
+        // Services that lack their dependencies must never be started or ticked.
+        Cleanup();
+        throw;
+    }
 }
 
 void LevelInstaller::OnStart()
