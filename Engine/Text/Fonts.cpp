@@ -2,6 +2,7 @@
 
 #include "Engine/Data/Content.h"
 
+#include <freetype/ftoutln.h>
 #include <raqm.h>
 
 namespace Engine {
@@ -11,6 +12,14 @@ namespace {
 float ToFontSizes(long length)
 {
     return static_cast<float>(length) / (64 * Fonts::RASTER_SIZE);
+}
+
+/// The main font's strokes are much thinner than the fallback's, and would drown in an outline.
+void Thicken(FT_Outline& outline)
+{
+    constexpr FT_Pos GAIN = 64 * Fonts::RASTER_SIZE / 40;
+    FT_Outline_Embolden(&outline, GAIN);
+    FT_Outline_Translate(&outline, -GAIN / 2, -GAIN / 2);
 }
 
 FT_Library StartFreeType()
@@ -59,7 +68,11 @@ ShapedLine Fonts::Shape(std::u32string_view line, bool isRightToLeft) const
 Fonts::Raster Fonts::Rasterise(GlyphId glyph, int margin) const
 {
     FT_Face face = _faces[glyph.Face].get();
-    if (FT_Load_Glyph(face, glyph.Index, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
+    if (FT_Load_Glyph(face, glyph.Index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
+        return {};
+    if (glyph.Face == 0)
+        Thicken(face->glyph->outline);
+    if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0)
         return {};
 
     const FT_Bitmap& bitmap = face->glyph->bitmap;
