@@ -50,7 +50,7 @@ struct CoinsConfiguration {
     static void Describe(Engine::Type<CoinsConfiguration>& type);
 
     float SpawnDelay = 0.75f;
-    Common::IntRange XPositionRange; ///< Of a scatter point, from the coin icon.
+    Common::IntRange XPositionRange; ///< Canvas units from the coin icon to a scatter point.
     Common::IntRange YPositionRange;
     float MoveToInitDelay = 0;
     Engine::Curve MoveToInitCurve;

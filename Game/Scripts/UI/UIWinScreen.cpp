@@ -135,7 +135,7 @@ UIWinScreen::FlyCoin UIWinScreen::SpawnCoin() const
     const Vec3 scatter{config.XPositionRange.Random(), config.YPositionRange.Random(), 0};
     coin.GetTransform().SetLocalScale(Vec3(0));
     coin.GetTransform().SetPosition(_coinsIcon->Position());
-    return {coin, _coinsIcon->Position() + scatter};
+    return {coin, _coinsIcon->Position() + scatter * _canvas->GetTransform().WorldScale()};
 }
 
 float UIWinScreen::ScheduleFlight(const FlyCoin& coin)

@@ -60,6 +60,25 @@ TEST_F(EndScreensTest, TheRewardFliesIntoTheCounterCoinByCoin)
     EXPECT_EQ(Vibrations.size(), 1U + 15);
 }
 
+TEST_F(EndScreensTest, TheCoinsScatterAsFarOverTheCanvasOnASmallerScreen)
+{
+    AddFile("Settings/Juice", R"(
+type: JuiceSettings
+winScreen:
+  continueButtonDelay: 0.1
+  coinsConfiguration:
+    {spawnDelay: 0, xPositionRange: {from: 200, to: 201}, yPositionRange: {from: -80, to: -79},
+     moveToInitDuration: {from: 0.1, to: 0.1}, moveToEndDelay: 5}
+)");
+    World::Get<Screen>().Size = {540, 960};
+    Boot();
+    WinAndCollect();
+    Run(0.3);
+    ASSERT_GT(FlyingCoins(), 0U);
+    const Vec3 icon = At("Win/Reward").GetTransform().Position();
+    EXPECT_TRUE(IsNear(At("Flight").GetTransform().Children().front()->Position(), icon + Vec3(100, -40, 0)));
+}
+
 TEST_F(EndScreensTest, AFlightThatIsInterruptedEndsAndTheNextRewardCanBeCollected)
 {
     Boot();
