@@ -21,17 +21,13 @@ using Core::SavedStateManager;
 using Core::Sound::AudioManager;
 using Settings::SettingsFacade;
 
-namespace {
+static const Registration<UIBoosterButton> REGISTRATION;
 
-const Registration<UIBoosterButton> REGISTRATION;
-
-void SetPresent(UIGroup& block, bool present)
+static void SetPresent(UIGroup& block, bool present)
 {
     block.SetAlpha(present ? 1 : 0);
     block.SetTakesPointer(present);
 }
-
-} // namespace
 
 void UIBoosterButton::Describe(Type<UIBoosterButton>& type)
 {

@@ -20,6 +20,7 @@
 #include "Engine/UI/Dropdown.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace Engine;
 
@@ -86,25 +87,23 @@ void EzCheatsWindow::OnStart()
     WireSceneButtons();
     ConfigureStaticTag();
     ConfigureGeneralTab();
-    Listen(*_generalTab, _generalTab->Shown, [this] { RefreshGeneralTab(); }, _unsubscribeActions);
+    _generalTab->Shown.Subscribe(this, &EzCheatsWindow::RefreshGeneralTab);
+    _isListeningGeneralTab = true;
 }
 
 void EzCheatsWindow::OnDestroy()
 {
-    for (const auto& unsubscribe : _unsubscribeActions)
-        unsubscribe();
+    if (std::exchange(_isListeningGeneralTab, false) && _generalTab)
+        _generalTab->Shown.Unsubscribe(this, &EzCheatsWindow::RefreshGeneralTab);
 }
 
 void EzCheatsWindow::WireSceneButtons()
 {
-    const auto wire = [this](Button& button, std::function<void()> command) {
-        Listen(button, button.Clicked, std::move(command), _unsubscribeActions);
-    };
-    wire(*_nextLevelButton, Command(&GameManager::MoveToNextLevel));
-    wire(*_previousLevelButton, Command(&GameManager::MoveToPreviousLevel));
-    wire(*_addTimeButton, Command(&GameTimer::AddTime));
-    wire(*_addMovesButton, Command(&MovesTracker::AddMoves));
-    wire(*_emulateMoveButton, Command(&MovesTracker::EmulateMove));
+    _nextLevelButton->Clicked.Subscribe(this, Command(&GameManager::MoveToNextLevel));
+    _previousLevelButton->Clicked.Subscribe(this, Command(&GameManager::MoveToPreviousLevel));
+    _addTimeButton->Clicked.Subscribe(this, Command(&GameTimer::AddTime));
+    _addMovesButton->Clicked.Subscribe(this, Command(&MovesTracker::AddMoves));
+    _emulateMoveButton->Clicked.Subscribe(this, Command(&MovesTracker::EmulateMove));
 }
 
 void EzCheatsWindow::ConfigureStaticTag()
@@ -115,10 +114,10 @@ void EzCheatsWindow::ConfigureStaticTag()
 void EzCheatsWindow::ConfigureGeneralTab()
 {
     const LevelsContainer& container = GameManager::Instance->GetLevelsContainer();
-    for (const auto* levels : {&container.Tutorials(), &container.Levels()}) {
-        for (const Template<Level>& level : *levels)
-            _levelNames.push_back(level.Name());
-    }
+    _levels = container.Tutorials();
+    _levels.insert(_levels.end(), container.Levels().begin(), container.Levels().end());
+    for (const Template<Level>& level : _levels)
+        _levelNames.push_back(level.Name());
 
     EzCheatsBuildContext& tab = _ezCheats->AddTab(&_generalTab, "General");
     AddLevelRows(tab);

@@ -2,7 +2,10 @@
 
 #include "Game/Scripts/Cheats/EzCheatsBuildContext.h"
 
+#include "Engine/Data/Template.h"
 #include "Engine/Scene/Component.h"
+
+class Level;
 
 namespace Game::Scripts::Cheats {
 
@@ -43,10 +46,12 @@ private:
     Engine::Ref<UIFps> _fpsUi;
 
     Engine::Ref<EzCheatsTab> _generalTab;
-    std::vector<std::string> _levelNames; ///< By level index of the first pass: the tutorials come first.
+    std::vector<std::string> _levelNames;
+    std::vector<Engine::Template<Level>> _levels; ///< By level index of the first pass: the tutorials come first.
     Engine::Ref<Engine::Dropdown> _levelSelectionDropdown;
     Engine::Ref<Engine::Dropdown> _hapticSelectionDropdown;
-    UnsubscribeActions _unsubscribeActions;
+    [[maybe_unused]] std::string _selectedHaptic;
+    bool _isListeningGeneralTab = false;
 };
 
 } // namespace Game::Scripts::Cheats

@@ -20,9 +20,9 @@ static const Registration<UIManager> REGISTRATION;
 
 void UIStateViewData::Describe(Type<UIStateViewData>& type)
 {
-    type.Field("title", &UIStateViewData::Title)
-        .Field("uIState", &UIStateViewData::UIState)
-        .Field("activeElements", &UIStateViewData::ActiveElements);
+    type.Field("title", &UIStateViewData::title)
+        .Field("uIState", &UIStateViewData::uIState)
+        .Field("activeElements", &UIStateViewData::activeElements);
 }
 
 void UIManager::Describe(Type<UIManager>& type)
@@ -42,7 +42,7 @@ void UIManager::Describe(Type<UIManager>& type)
 void UIManager::OnLoad()
 {
     for (UIStateViewData& view : _stateViews)
-        view.Title = NameOf(view.UIState);
+        view.title = NameOf(view.uIState);
 }
 
 void UIManager::OnCreate()
@@ -54,7 +54,7 @@ void UIManager::Init()
 {
     _uiElements.clear();
     for (const UIStateViewData& view : _stateViews) {
-        for (const Ref<UIElement>& element : view.ActiveElements) {
+        for (const Ref<UIElement>& element : view.activeElements) {
             if (std::ranges::count(_uiElements, element) > 0)
                 continue;
             _uiElements.push_back(element);
@@ -66,30 +66,32 @@ void UIManager::Init()
 
 void UIManager::ChangeState(UIState state)
 {
-    const std::vector<Ref<UIElement>>& shown = ViewOf(state).ActiveElements;
+    _requestedViewData = ViewOf(state);
     if (state == UIState::Start)
         BendControllerRadial::Instance->EnableBending(true);
-
     _nextState = state;
-    for (const Ref<UIElement>& element : shown)
+
+    _stateDisabledUiElements = _uiElements;
+    for (const Ref<UIElement>& element : _requestedViewData.activeElements) {
         element->Show();
-    for (const Ref<UIElement>& element : _uiElements) {
-        if (std::ranges::count(shown, element) == 0)
-            element->Hide();
+        std::erase(_stateDisabledUiElements, element);
     }
+    for (const Ref<UIElement>& element : _stateDisabledUiElements)
+        element->Hide();
+
     _currentState = state;
     EnterStateEvent.Raise(state);
 }
 
 void UIManager::AltHideCurrentState()
 {
-    for (const Ref<UIElement>& element : ViewOf(_currentState).ActiveElements)
+    for (const Ref<UIElement>& element : ViewOf(_currentState).activeElements)
         element->AltHide();
 }
 
 void UIManager::AltShowCurrentState()
 {
-    for (const Ref<UIElement>& element : ViewOf(_currentState).ActiveElements)
+    for (const Ref<UIElement>& element : ViewOf(_currentState).activeElements)
         element->AltShow();
 }
 
@@ -122,7 +124,7 @@ void UIManager::OnTestWinLoseClick(bool isWin)
 
 const UIStateViewData& UIManager::ViewOf(UIState state) const
 {
-    const auto view = std::ranges::find(_stateViews, state, &UIStateViewData::UIState);
+    const auto view = std::ranges::find(_stateViews, state, &UIStateViewData::uIState);
     if (view == _stateViews.end())
         throw std::logic_error("No view for UI state " + NameOf(state));
     return *view;

@@ -26,9 +26,9 @@ class DropPickView;
 struct UIStateViewData {
     static void Describe(Engine::Type<UIStateViewData>& type);
 
-    std::string Title; ///< The state's name, for whoever inspects the scene.
-    ::UIState UIState = ::UIState::Start;
-    std::vector<Engine::Ref<UIElement>> ActiveElements;
+    std::string title; ///< The state's name, for whoever inspects the scene.
+    UIState uIState = UIState::Start;
+    std::vector<Engine::Ref<UIElement>> activeElements;
 };
 
 /// The game scene's UI state machine, and the hub through which gameplay reaches the UI.
@@ -44,6 +44,7 @@ public:
     /// Takes charge of every view's elements, switches them off and enters Start.
     void Init();
     /// Shows the state's elements, then hides all others. Throws std::logic_error for a state without a view.
+    /// No element may change the state from its Show or Hide.
     void ChangeState(UIState state);
     /// While elements are being shown and hidden, this is already the state being entered.
     UIState NextState() const { return _nextState; }
@@ -89,5 +90,7 @@ private:
 
     UIState _nextState = UIState::Start;
     UIState _currentState = UIState::Start;
+    UIStateViewData _requestedViewData;
+    std::vector<Engine::Ref<UIElement>> _stateDisabledUiElements; ///< Those that the last change did not show.
     std::vector<Engine::Ref<UIElement>> _uiElements; ///< Every view's elements, each once, in first-seen order.
 };

@@ -19,8 +19,8 @@ void LocalizeTextComponent::Describe(Type<LocalizeTextComponent>& type)
 
 void LocalizeTextComponent::OnLoad()
 {
-    _uiLabel = Owner().Find<Label>();
-    _worldLabel = Owner().Find<WorldLabel>();
+    _richUiLabel = Owner().Find<Label>();
+    _rich3DLabel = Owner().Find<WorldLabel>();
 }
 
 void LocalizeTextComponent::OnEnable()
@@ -47,18 +47,18 @@ void LocalizeTextComponent::UpdateText()
 
 void LocalizeTextComponent::ApplyText(std::string text)
 {
-    if (_uiLabel)
-        _uiLabel->SetText(text);
-    if (_worldLabel)
-        _worldLabel->SetText(std::move(text));
+    if (_richUiLabel)
+        _richUiLabel->SetText(text);
+    if (_rich3DLabel)
+        _rich3DLabel->SetText(std::move(text));
 }
 
 void LocalizeTextComponent::ApplyColor(Color color)
 {
-    if (_uiLabel)
-        _uiLabel->SetColor(color);
-    if (_worldLabel)
-        _worldLabel->SetColor(color);
+    if (_richUiLabel)
+        _richUiLabel->SetColor(color);
+    if (_rich3DLabel)
+        _rich3DLabel->SetColor(color);
 }
 
 } // namespace Game::Scripts::Systems::Localization

@@ -35,8 +35,8 @@ private:
     void OnDisable() override;
 
     std::string _term;
-    Engine::Ref<Engine::Label> _uiLabel;
-    Engine::Ref<Engine::WorldLabel> _worldLabel;
+    Engine::Ref<Engine::Label> _richUiLabel;
+    Engine::Ref<Engine::WorldLabel> _rich3DLabel;
 };
 
 } // namespace Game::Scripts::Systems::Localization

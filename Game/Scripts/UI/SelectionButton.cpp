@@ -23,13 +23,13 @@ void SelectionButton::Describe(Type<SelectionButton>& type)
 {
     type.Field("icon", &SelectionButton::_icon)
         .Field("groupScrollRect", &SelectionButton::_groupScrollRect)
-        .Field("isSelected", &SelectionButton::_isSelected)
-        .Field("isSelectable", &SelectionButton::_isSelectable);
+        .Field("isSelected", &SelectionButton::isSelected)
+        .Field("isSelectable", &SelectionButton::isSelectable);
 }
 
 void SelectionButton::OnCreate()
 {
-    _baseScale = GetTransform().LocalScale().x;
+    baseScale = GetTransform().LocalScale().x;
 }
 
 void SelectionButton::Initialize(const std::vector<Ref<SelectionButton>>& selectionGroupButtons)
@@ -51,55 +51,55 @@ void SelectionButton::ApplyInfo(AssetRef<Sprite> iconSprite)
 
 void SelectionButton::Select()
 {
-    if (!_isSelectable)
+    if (!isSelectable)
         return;
     AnimateSelection(SELECTED_UPSCALE, SELECTION_SECONDS);
     OnSelected();
-    _isSelected = true;
+    isSelected = true;
 }
 
 void SelectionButton::Deselect()
 {
-    if (!_isSelected)
+    if (!isSelected)
         return;
     AnimateDeselection(SELECTION_SECONDS);
     OnDeselected();
-    _isSelected = false;
+    isSelected = false;
 }
 
 void SelectionButton::AnimateSelection(float upscaleValue, float pulseDuration)
 {
-    Tweens::Scale(GetTransform(), Vec3((1 + upscaleValue) * _baseScale), pulseDuration);
+    Tweens::Scale(GetTransform(), Vec3((1 + upscaleValue) * baseScale), pulseDuration);
 }
 
 void SelectionButton::AnimateDeselection(float pulseDuration)
 {
-    Tweens::Scale(GetTransform(), Vec3(_baseScale), pulseDuration);
+    Tweens::Scale(GetTransform(), Vec3(baseScale), pulseDuration);
 }
 
 void SelectionButton::Update()
 {
-    if (!_isPressing || !_groupScrollRect || _isScrollingInitiated)
+    if (!isPressing || !_groupScrollRect || isScrollingInitiated)
         return;
-    if (glm::distance(Input::PointerPosition(), _touchPivot) > _groupScrollRect->ScrollThreshold()) {
-        _isScrollingInitiated = true;
+    if (glm::distance(Input::PointerPosition(), touchPivot) > _groupScrollRect->ScrollThreshold()) {
+        isScrollingInitiated = true;
         _groupScrollRect->StartScrolling();
     }
 }
 
 void SelectionButton::OnPressed()
 {
-    _touchPivot = Input::PointerPosition();
-    _isPressing = true;
-    _isScrollingInitiated = false;
+    touchPivot = Input::PointerPosition();
+    isPressing = true;
+    isScrollingInitiated = false;
 }
 
 void SelectionButton::OnReleased()
 {
-    _isPressing = false;
-    if (_isSelectable && _isSelected)
+    isPressing = false;
+    if (isSelectable && isSelected)
         AnimateSelection(SELECTED_UPSCALE, SELECTION_SECONDS);
-    if (_isScrollingInitiated)
+    if (isScrollingInitiated)
         _groupScrollRect->StopScrolling();
     else
         Select();

@@ -29,8 +29,8 @@ public:
     void AnimateSelection(float upscaleValue, float pulseDuration);
     void AnimateDeselection(float pulseDuration);
 
-    bool IsSelected() const { return _isSelected; }
-    bool IsSelectable() const { return _isSelectable; }
+    bool IsSelected() const { return isSelected; }
+    bool IsSelectable() const { return isSelectable; }
     /// Both are on its own object, and known from Initialize on.
     Engine::Button& GetButton() const { return *_button; }
     Engine::Image& ButtonImage() const { return *_buttonImage; }
@@ -47,14 +47,14 @@ protected:
 private:
     Engine::Ref<Engine::Image> _icon;
     Engine::Ref<SelectionGroupScrollRect> _groupScrollRect; ///< May be absent.
-    bool _isSelected = false;
-    bool _isSelectable = false;
+    bool isSelected = false;
+    bool isSelectable = false;
 
     std::vector<Engine::Ref<SelectionButton>> _groupOtherButtons;
-    float _baseScale = 1;
-    bool _isPressing = false;
-    bool _isScrollingInitiated = false;
-    Engine::Vec2 _touchPivot{0};
+    float baseScale = 1;
+    bool isPressing = false;
+    bool isScrollingInitiated = false;
+    Engine::Vec2 touchPivot{0};
     Engine::Ref<Engine::Button> _button;
     Engine::Ref<Engine::Image> _buttonImage;
 };

@@ -15,53 +15,53 @@ static const Registration<SelectionGroupScrollRect> REGISTRATION;
 
 void SelectionGroupScrollRect::Describe(Type<SelectionGroupScrollRect>& type)
 {
-    type.Field("content", &SelectionGroupScrollRect::_content)
-        .Field("viewport", &SelectionGroupScrollRect::_viewport)
-        .Field("scrollThreshold", &SelectionGroupScrollRect::_scrollThreshold);
+    type.Field("content", &SelectionGroupScrollRect::content)
+        .Field("viewport", &SelectionGroupScrollRect::viewport)
+        .Field("scrollThreshold", &SelectionGroupScrollRect::scrollThreshold);
 }
 
 void SelectionGroupScrollRect::Initialize()
 {
-    if (_isInitialized)
+    if (isInitialized)
         return;
     ResetContentPosition();
     UpdateScrollBorders();
     AddTriggerOnContent();
-    _isInitialized = true;
+    isInitialized = true;
 }
 
 void SelectionGroupScrollRect::StartScrolling()
 {
-    _touchPivot = Input::PointerPosition();
-    _scrollPivotCoordX = _content->LocalPosition().x;
-    _isScrolling = true;
+    touchPivot = Input::PointerPosition();
+    scrollPivotCoordX = content->LocalPosition().x;
+    isScrolling = true;
 }
 
 void SelectionGroupScrollRect::Update()
 {
-    if (!_isScrolling)
+    if (!isScrolling)
         return;
     // Not std::clamp: the bounds of a strip narrower than its viewport are the wrong way round.
-    const float x = _scrollPivotCoordX + Input::PointerPosition().x - _touchPivot.x;
-    _content->SetLocalPosition({x < _minScrollCoordX ? _minScrollCoordX : std::min(x, _maxScrollCoordX), 0, 0});
+    const float x = scrollPivotCoordX + Input::PointerPosition().x - touchPivot.x;
+    content->SetLocalPosition({x < minScrollCoordX ? minScrollCoordX : std::min(x, maxScrollCoordX), 0, 0});
 }
 
 void SelectionGroupScrollRect::ResetContentPosition()
 {
-    const Vec2 left(_content->OffsetMin().x, 0);
-    _content->SetAnchoredPosition(_content->AnchoredPosition() - left);
+    const Vec2 left(content->OffsetMin().x, 0);
+    content->SetAnchoredPosition(content->AnchoredPosition() - left);
 }
 
 void SelectionGroupScrollRect::UpdateScrollBorders()
 {
-    const float halfOverhang = (_content->Size().x - _viewport->Size().x) / 2;
-    _minScrollCoordX = _viewport->LocalPosition().x - halfOverhang;
-    _maxScrollCoordX = _viewport->LocalPosition().x + halfOverhang;
+    const float halfOverhang = (content->Size().x - viewport->Size().x) / 2;
+    minScrollCoordX = viewport->LocalPosition().x - halfOverhang;
+    maxScrollCoordX = viewport->LocalPosition().x + halfOverhang;
 }
 
 void SelectionGroupScrollRect::AddTriggerOnContent()
 {
-    PointerTrigger& trigger = ExtensionMethods::ReplacePointerTrigger(_content->Owner());
+    PointerTrigger& trigger = ExtensionMethods::ReplacePointerTrigger(content->Owner());
     trigger.PointerUp.Subscribe(this, &SelectionGroupScrollRect::StopScrolling);
     trigger.PointerDown.Subscribe(this, &SelectionGroupScrollRect::StartScrolling);
 }

@@ -16,9 +16,9 @@ public:
     /// Only the first call does anything.
     void Initialize();
     void StartScrolling();
-    void StopScrolling() { _isScrolling = false; }
+    void StopScrolling() { isScrolling = false; }
     /// The screen pixels that a press travels before it becomes a drag.
-    float ScrollThreshold() const { return _scrollThreshold; }
+    float ScrollThreshold() const { return scrollThreshold; }
 
 private:
     void Update() override;
@@ -27,14 +27,14 @@ private:
     void UpdateScrollBorders();
     void AddTriggerOnContent();
 
-    Engine::Ref<Engine::UITransform> _content;
-    Engine::Ref<Engine::UITransform> _viewport;
-    float _scrollThreshold = 0;
+    Engine::Ref<Engine::UITransform> content;
+    Engine::Ref<Engine::UITransform> viewport;
+    float scrollThreshold = 0;
 
-    bool _isInitialized = false;
-    bool _isScrolling = false;
-    float _maxScrollCoordX = 0;   ///< The content's local x at which the left edges meet.
-    float _minScrollCoordX = 0;   ///< The content's local x at which the right edges meet.
-    float _scrollPivotCoordX = 0; ///< The content's local x when the drag began.
-    Engine::Vec2 _touchPivot{0};
+    bool isInitialized = false;
+    bool isScrolling = false;
+    float maxScrollCoordX = 0;   ///< The content's local x at which the left edges meet.
+    float minScrollCoordX = 0;   ///< The content's local x at which the right edges meet.
+    float scrollPivotCoordX = 0; ///< The content's local x when the drag began.
+    Engine::Vec2 touchPivot{0};
 };

@@ -43,11 +43,10 @@ void UICounter::UpdateVisibility(bool visible)
     _contentHolderCG->SetAlpha(visible ? 1 : 0);
 }
 
-void UICounter::UpdateUnlimitedMoves(bool unlimitedMoves)
+void UICounter::RefreshUnlimitedLook()
 {
-    _unlimitedActive = unlimitedMoves;
-    MainText().Text().SetEnabled(!unlimitedMoves);
-    _unlimitedMovesIcon->SetEnabled(unlimitedMoves);
+    MainText().Text().SetEnabled(!IsUnlimited());
+    _unlimitedMovesIcon->SetEnabled(IsUnlimited());
 }
 
 void UICounter::HideAnimationComplete()

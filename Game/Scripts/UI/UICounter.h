@@ -31,8 +31,6 @@ public:
     /// A counter that was put away for the win screen stays away until the next level is played.
     void Show() override;
     virtual void UpdateVisibility(bool visible);
-    /// Shows the infinity icon in place of the value, or the other way round.
-    void UpdateUnlimitedMoves(bool unlimitedMoves);
     /// Animation event.
     void HideAnimationComplete();
 
@@ -41,7 +39,10 @@ protected:
     virtual void OnAwake() {}
     /// The text that shows the value during play.
     virtual MovesLeftTextHolder& MainText() const = 0;
+    virtual bool IsUnlimited() const = 0;
 
+    /// Shows the infinity icon in place of the value, or the other way round.
+    void RefreshUnlimitedLook();
     /// Undoes whatever the end of the last level did to the counter.
     void ResetLook();
     void HideUntilNextActionPhase();
@@ -54,14 +55,14 @@ protected:
     template <class Entry>
     std::optional<Engine::Color> PickColor(const std::vector<Entry>& entries, int Entry::* threshold, int value) const
     {
-        if (entries.size() < (_unlimitedActive ? 1 : 2))
+        if (entries.size() < (IsUnlimited() ? 1 : 2))
             return std::nullopt;
         const Entry* lowest = nullptr;
         for (const Entry& entry : entries) {
             if (entry.*threshold >= value && (!lowest || entry.*threshold < lowest->*threshold))
                 lowest = &entry;
         }
-        const Engine::Color color = lowest && !_unlimitedActive ? lowest->Color : HighestColor(entries, threshold);
+        const Engine::Color color = lowest && !IsUnlimited() ? lowest->Color : HighestColor(entries, threshold);
         return color == Engine::Color{} ? std::nullopt : std::optional(color);
     }
 
@@ -72,7 +73,6 @@ protected:
         return std::ranges::max_element(entries.rbegin(), entries.rend(), {}, threshold)->Color;
     }
 
-    bool IsUnlimited() const { return _unlimitedActive; }
     Engine::UIGroup& Title() const { return *_titleTextCg; }
     Engine::Image& UnlimitedIcon() const { return *_unlimitedMovesIcon; }
     Engine::Animator& DefeatAnimator() const { return *_defeatAnimator; }
@@ -84,7 +84,6 @@ private:
     Engine::Ref<Engine::Animator> _defeatAnimator;
 
     bool _hiddenUntilNextActionPhase = false;
-    bool _unlimitedActive = false;
     Engine::Tween _boostBounce;
 };
 

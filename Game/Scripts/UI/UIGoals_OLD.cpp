@@ -23,11 +23,6 @@ namespace Game::Scripts::UI {
 
 static const Registration<UIGoals_OLD> REGISTRATION;
 
-static const Settings::GoalsJuice& Tuning()
-{
-    return Settings::SettingsFacade::Instance()->GetJuiceSettings().Goals();
-}
-
 void UIGoals_OLD::Describe(Type<UIGoals_OLD>& type)
 {
     type.Extends<TweenAnimatedUIElement>()
@@ -41,6 +36,11 @@ void UIGoals_OLD::Describe(Type<UIGoals_OLD>& type)
         .Method("UpdateBar", &UIGoals_OLD::UpdateBar)
         .Method("FinalAnim", &UIGoals_OLD::FinalAnim)
         .Method("FlyinAnim", &UIGoals_OLD::FlyinAnim);
+}
+
+void UIGoals_OLD::OnLoad()
+{
+    juice = Settings::SettingsFacade::Instance()->GetJuiceSettings();
 }
 
 void UIGoals_OLD::OnCreate()
@@ -98,11 +98,11 @@ void UIGoals_OLD::StopFollowing()
 void UIGoals_OLD::UpdateProgress(int currentScore, int maxScore)
 {
     _maxScore = maxScore;
-    _targetBar = maxScore >= 1 ? static_cast<float>(currentScore) / static_cast<float>(maxScore) : 1;
+    targetBar = maxScore >= 1 ? static_cast<float>(currentScore) / static_cast<float>(maxScore) : 1;
     _currentScore = std::clamp(currentScore, 0, std::max(maxScore, 0));
 
     if (_initialized)
-        RestartBounce(_textBounce, _goalsLeftText->GetTransform(), Tuning().GoalsLeftTextBounce);
+        RestartBounce(_textBounce, _goalsLeftText->GetTransform(), juice->Goals().GoalsLeftTextBounce);
     if (_currentScore > _prevScore)
         BumpBar();
     else
@@ -112,8 +112,8 @@ void UIGoals_OLD::UpdateProgress(int currentScore, int maxScore)
 
 void UIGoals_OLD::UpdateBar()
 {
-    Tweens::To(*_progressBar, &Slider::Value, &Slider::SetValue, _targetBar, Tuning().SliderUpdateDuration)
-        .Eased(Tuning().SliderUpdateEase);
+    Tweens::To(*_progressBar, &Slider::Value, &Slider::SetValue, targetBar, juice->Goals().SliderUpdateDuration)
+        .Eased(juice->Goals().SliderUpdateEase);
     _goalsLeftText->SetText(Format("{0}/{1}", {_currentScore, _maxScore}));
 }
 

@@ -13,6 +13,10 @@ class Slider;
 
 class Level;
 
+namespace Game::Scripts::Settings {
+class JuiceSettings;
+}
+
 namespace Game::Scripts::UI {
 
 /// The older goals panel: the level's score as a progress bar.
@@ -34,6 +38,7 @@ public:
     void FlyinAnim();
 
 private:
+    void OnLoad() override;
     void OnCreate() override;
     void OnDestroy() override;
 
@@ -50,10 +55,11 @@ private:
     Engine::Ref<Engine::Label> _goalsLeftText;
 
     Engine::Ref<Level> _followedLevel;
-    float _targetBar = 0;
+    float targetBar = 0;
     int _currentScore = 0;
     int _maxScore = 0;
     int _prevScore = 0;
+    Engine::Ref<const Scripts::Settings::JuiceSettings> juice;
     bool _initialized = false;
     Engine::Tween _textBounce;
 };

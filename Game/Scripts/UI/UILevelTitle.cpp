@@ -41,8 +41,8 @@ void UILevelTitle::UpdateTitle()
     const std::size_t index = SavedStateManager::Instance->LevelIndex();
     const std::size_t tutorials = container.Tutorials().size();
     if (index < tutorials) {
-        _titleText->UpdateTerm("TUTORIAL", /*updateText=*/false);
         _titleText->UpdateValue({});
+        _titleText->UpdateTerm("TUTORIAL", /*updateText=*/true);
         ApplyColors(_textColor, _backColor);
         return;
     }

@@ -3,7 +3,6 @@
 #include "Game/Scripts/Settings/SettingsFacade.h"
 #include "Game/Scripts/UI/RestartBounce.h"
 
-#include "Engine/Animation/Animator.h"
 #include "Engine/Data/Type.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Label.h"
@@ -14,8 +13,6 @@ using namespace Engine;
 namespace Game::Scripts::UI {
 
 static const Registration<UIMovesTracker> REGISTRATION;
-
-static constexpr AnimatorKey DEFEAT_KEY_HASH = "defeat";
 
 static const Settings::JuiceSettings& Tuning()
 {
@@ -87,6 +84,12 @@ void UIMovesTracker::UpdateMovesLeftColor(int movesLeft)
         _movesLeft->Text().SetColor(*color);
 }
 
+void UIMovesTracker::UpdateUnlimitedMoves(bool unlimitedMoves)
+{
+    _unlimitedMovesActive = unlimitedMoves;
+    RefreshUnlimitedLook();
+}
+
 void UIMovesTracker::BoostMoves(int moves, std::function<void()> onComplete)
 {
     Boost(_boostedMoves.Instantiate(&GetTransform()), moves, std::move(onComplete), Tuning().Misc().MovesBoostedBounce);
@@ -100,16 +103,16 @@ void UIMovesTracker::BounceOnNoMoves()
 
 void UIMovesTracker::StartDefeatAnimation(std::function<void()> onComplete)
 {
-    _onDefeatComplete = std::move(onComplete);
+    OnComplete = std::move(onComplete);
     DefeatAnimator().SetEnabled(true);
     _backForLowMovesLeft->Hide();
-    DefeatAnimator().SetTrigger(DEFEAT_KEY_HASH);
+    DefeatAnimator().SetTrigger(DefeatKeyHash);
 }
 
 void UIMovesTracker::DefeatAnimationComplete()
 {
-    if (_onDefeatComplete)
-        _onDefeatComplete();
+    if (OnComplete)
+        OnComplete();
 }
 
 Tween UIMovesTracker::MoveToVictoryScreenLocation()

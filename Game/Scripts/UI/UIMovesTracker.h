@@ -5,6 +5,7 @@
 #include "Game/Scripts/UI/MovesLeftTextHolder.h"
 #include "Game/Scripts/UI/UICounter.h"
 
+#include "Engine/Animation/Animator.h"
 #include "Engine/Data/Template.h"
 
 namespace Game::Scripts::UI {
@@ -25,6 +26,7 @@ public:
     void Initialize(int initMoves);
     void UpdateMovesLeft(int movesLeft, bool firstUpdate);
     void UpdateMovesLeftColor(int movesLeft);
+    void UpdateUnlimitedMoves(bool unlimitedMoves);
     /// Calls back when the pop-up has arrived.
     void BoostMoves(int moves, std::function<void()> onComplete);
     void BounceOnNoMoves();
@@ -42,8 +44,11 @@ public:
     Engine::Tween NewText(int newMovesLeft, int iteration);
 
 private:
+    static constexpr Engine::AnimatorKey DefeatKeyHash{"defeat"};
+
     void OnLoad() override;
     MovesLeftTextHolder& MainText() const override { return *_movesLeft; }
+    bool IsUnlimited() const override { return _unlimitedMovesActive; }
 
     int _movesLeftForBackActivation = 0; ///< At or below this many moves the background is shown.
     Engine::Ref<TweenAnimatedUIElement> _backForLowMovesLeft;
@@ -56,7 +61,8 @@ private:
     Engine::Ref<Engine::UITransform> _victoryScreenLocation;
     Engine::Template<BoostedMoves> _boostedMoves;
 
-    std::function<void()> _onDefeatComplete;
+    bool _unlimitedMovesActive = false;
+    std::function<void()> OnComplete; ///< Of the defeat animation.
     std::vector<Engine::Ref<Engine::SceneObject>> _textToDelete;
     Engine::Vec2 _movesTextAnchorPosition{0};           ///< Where extra texts appear.
     std::optional<Engine::Vec2> _initMovesLeftPosition; ///< The main text's place, recorded by the first reset.

@@ -69,6 +69,12 @@ void UITimer::UpdateVisibility(bool visible)
     _rootGroup->SetAlpha(visible ? 1 : 0);
 }
 
+void UITimer::UpdateUnlimitedMoves(bool unlimitedMoves)
+{
+    _unlimitedTimeActive = unlimitedMoves;
+    RefreshUnlimitedLook();
+}
+
 void UITimer::BoostTime(int time, std::function<void()> onComplete)
 {
     const auto& juice = SettingsFacade::Instance()->GetJuiceSettings().Misc();

@@ -28,18 +28,21 @@ public:
     /// Flashes the threshold's colour. The highest threshold has the resting colour.
     void UpdateTimeLeftColor(int secondsLeft);
     void UpdateVisibility(bool visible) override;
+    void UpdateUnlimitedMoves(bool unlimitedMoves);
     /// Calls back when the pop-up has arrived.
     void BoostTime(int time, std::function<void()> onComplete);
     void BounceOnNoTime();
 
 private:
     MovesLeftTextHolder& MainText() const override { return *_timeLeftHolder; }
+    bool IsUnlimited() const override { return _unlimitedTimeActive; }
 
     Engine::Ref<Engine::UIGroup> _rootGroup;
     std::vector<SecondsLeftToColor> _secondsLeftToColor;
     Engine::Ref<MovesLeftTextHolder> _timeLeftHolder;
     Engine::Template<BoostedTime> _boostedTime;
 
+    bool _unlimitedTimeActive = false;
     int _wasSecondsLeft = std::numeric_limits<int>::max();
 };
 

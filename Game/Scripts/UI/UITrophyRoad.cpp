@@ -9,30 +9,26 @@ using namespace Engine;
 using Game::Scripts::Core::SavedStateManager;
 using Game::Scripts::Juice::FadeWithScaleConfiguration;
 
-namespace {
+static const Registration<UITrophyRoad> REGISTRATION;
 
-const Registration<UITrophyRoad> REGISTRATION;
-
-void SetLook(UIGroup& look, float alpha, Vec3 scale)
+static void SetLook(UIGroup& look, float alpha, Vec3 scale)
 {
     look.SetAlpha(alpha);
     look.GetTransform().SetLocalScale(scale);
 }
 
-void InsertFade(Sequence& sequence, Ref<UIGroup> look, const FadeWithScaleConfiguration& fade)
+static void InsertFade(Sequence& sequence, Ref<UIGroup> look, const FadeWithScaleConfiguration& fade)
 {
     sequence.InsertCallback(0, [look, fade] { SetLook(*look, fade.FromAlpha, fade.FromScale); })
         .Insert(fade.Delay, Tweens::Fade(*look, fade.ToAlpha, fade.Duration).Eased(fade.Ease))
         .Insert(fade.Delay, Tweens::Scale(look->GetTransform(), fade.ToScale, fade.Duration).Eased(fade.Ease));
 }
 
-} // namespace
-
 void RoadLevelState::Describe(Type<RoadLevelState>& type)
 {
-    type.Field("complete", &RoadLevelState::Complete)
-        .Field("current", &RoadLevelState::Current)
-        .Field("next", &RoadLevelState::Next);
+    type.Field("complete", &RoadLevelState::_complete)
+        .Field("current", &RoadLevelState::_current)
+        .Field("next", &RoadLevelState::_next);
 }
 
 void UITrophyRoad::Describe(Type<UITrophyRoad>& type)
@@ -65,22 +61,22 @@ void UITrophyRoad::Init()
     const int current = levelIndex % Length();
     for (int index = 0; index < Length(); ++index) {
         const RoadLevelState& point = PointAt(index);
-        for (const auto& look : {point.Complete, point.Current, point.Next})
+        for (UIGroup* look : {&point.Complete(), &point.Current(), &point.Next()})
             look->SetAlpha(0);
         if (index < current)
-            SetLook(*point.Complete, _previousPointCompleteFadeIn.ToAlpha, _previousPointCompleteFadeIn.ToScale);
+            SetLook(point.Complete(), _previousPointCompleteFadeIn.ToAlpha, _previousPointCompleteFadeIn.ToScale);
         else if (index > current)
-            SetLook(*point.Next, _currentPointNextFadeOut.FromAlpha, _currentPointNextFadeOut.FromScale);
+            SetLook(point.Next(), _currentPointNextFadeOut.FromAlpha, _currentPointNextFadeOut.FromScale);
     }
 
     Sequence step(*this);
     if (levelIndex > 0) {
         const RoadLevelState& previous = PointAt((levelIndex - 1) % Length());
-        InsertFade(step, previous.Current, _previousPointCurrentFadeOut);
-        InsertFade(step, previous.Complete, _previousPointCompleteFadeIn);
+        InsertFade(step, previous.Current(), _previousPointCurrentFadeOut);
+        InsertFade(step, previous.Complete(), _previousPointCompleteFadeIn);
     }
-    InsertFade(step, PointAt(current).Next, _currentPointNextFadeOut);
-    InsertFade(step, PointAt(current).Current, _currentPointCurrentFadeIn);
+    InsertFade(step, PointAt(current).Next(), _currentPointNextFadeOut);
+    InsertFade(step, PointAt(current).Current(), _currentPointCurrentFadeIn);
 }
 
 const RoadLevelState& UITrophyRoad::PointAt(int index) const

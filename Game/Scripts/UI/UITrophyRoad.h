@@ -12,12 +12,18 @@ class UIGroup;
 }
 
 /// The three looks of one point of the trophy road.
-struct RoadLevelState {
+class RoadLevelState {
+public:
     static void Describe(Engine::Type<RoadLevelState>& type);
 
-    Engine::Ref<Engine::UIGroup> Complete;
-    Engine::Ref<Engine::UIGroup> Current;
-    Engine::Ref<Engine::UIGroup> Next;
+    Engine::UIGroup& Complete() const { return *_complete; }
+    Engine::UIGroup& Current() const { return *_current; }
+    Engine::UIGroup& Next() const { return *_next; }
+
+private:
+    Engine::Ref<Engine::UIGroup> _complete;
+    Engine::Ref<Engine::UIGroup> _current;
+    Engine::Ref<Engine::UIGroup> _next;
 };
 
 /// A row of points that ends in a trophy and starts over after it. Each showing plays the step onto the saved level.

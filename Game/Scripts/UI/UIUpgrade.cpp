@@ -30,6 +30,12 @@ void UIUpgrade::Describe(Type<UIUpgrade>& type)
         .Method("Upgrade", &UIUpgrade::Upgrade);
 }
 
+// Not left until creation: Show refreshes the widget before it switches it on.
+void UIUpgrade::OnLoad()
+{
+    _maxUpgrade = static_cast<int>(_listPrices.size());
+}
+
 void UIUpgrade::Show()
 {
     UpdateVisual();
@@ -39,11 +45,11 @@ void UIUpgrade::Show()
 void UIUpgrade::UpdateVisual()
 {
     const SavedStateManager& saved = *SavedStateManager::Instance;
-    const bool isSoldOut = _listPrices.empty() || saved.UpgradeElement() == MaxUpgrade();
+    const bool isSoldOut = _listPrices.empty() || saved.UpgradeElement() == _maxUpgrade;
     const int price = CalculateUpgradePrice();
     const bool canBuy = !isSoldOut && saved.Coins() >= price;
 
-    _textCurUpgrade->SetText(Format("{0}/{1}", {saved.UpgradeElement(), MaxUpgrade()}));
+    _textCurUpgrade->SetText(Format("{0}/{1}", {saved.UpgradeElement(), _maxUpgrade}));
     _objMax->SetActive(isSoldOut);
     _objCanUpgrade->SetActive(canBuy);
     _button->SetInteractable(canBuy);
@@ -57,14 +63,14 @@ int UIUpgrade::CalculateUpgradePrice() const
 {
     if (_listPrices.empty())
         return 0;
-    return _listPrices[std::clamp(SavedStateManager::Instance->UpgradeElement(), 0, MaxUpgrade() - 1)];
+    return _listPrices[std::clamp(SavedStateManager::Instance->UpgradeElement(), 0, _maxUpgrade - 1)];
 }
 
 void UIUpgrade::Upgrade()
 {
     SavedStateManager& saved = *SavedStateManager::Instance;
     const int price = CalculateUpgradePrice();
-    if (_listPrices.empty() || saved.UpgradeElement() >= MaxUpgrade() || saved.Coins() < price)
+    if (_listPrices.empty() || saved.UpgradeElement() >= _maxUpgrade || saved.Coins() < price)
         return;
 
     saved.SetCoins(SaturatingAdd(saved.Coins(), -price));

@@ -24,7 +24,7 @@ public:
     void Upgrade();
 
 private:
-    int MaxUpgrade() const { return static_cast<int>(_listPrices.size()); }
+    void OnLoad() override;
 
     std::vector<int> _listPrices;
     Engine::Ref<Engine::Button> _button;
@@ -33,4 +33,6 @@ private:
     Engine::Ref<Engine::SceneObject> _btnGray;
     Engine::Ref<Engine::Label> _textPrice;
     Engine::Ref<Engine::SceneObject> _objMax;
+
+    int _maxUpgrade = 0;
 };

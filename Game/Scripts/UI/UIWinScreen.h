@@ -60,7 +60,9 @@ private:
     Engine::AssetRef<Game::Scripts::Core::Sound::SoundProfile> _incrementCoinsCounterSoundProfile;
 
     std::vector<FlyCoin> _listCoins;
+    [[maybe_unused]] bool _isCoinsFly = false;
     bool _buttonClicked = false;
+    [[maybe_unused]] Engine::Sequence _coinsMovementSequence;
     Engine::Sequence _coinsToCounterSequence;
     Engine::RoutineId _pendingButton = Engine::RoutineId::None;
 };

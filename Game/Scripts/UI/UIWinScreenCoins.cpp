@@ -38,7 +38,8 @@ void UIWinScreenCoins::Describe(Type<UIWinScreenCoins>& type)
 
 void UIWinScreenCoins::OnCreate()
 {
-    _initPosition = GetTransform().Position();
+    _rectTransform = Owner().Get<UITransform>();
+    _initPosition = _rectTransform->Position();
 }
 
 void UIWinScreenCoins::Show(int /*movesLeft*/, std::function<void()> onComplete)
@@ -47,7 +48,7 @@ void UIWinScreenCoins::Show(int /*movesLeft*/, std::function<void()> onComplete)
     _onShowCompleteAction = std::move(onComplete);
     _animator->Play("CoinShow");
     if (_initPosition != Vec3(0))
-        GetTransform().SetPosition(_initPosition);
+        _rectTransform->SetPosition(_initPosition);
 }
 
 void UIWinScreenCoins::OnShowComplete()
@@ -74,7 +75,7 @@ Tween UIWinScreenCoins::MoveToFinalPosition()
     const auto& juice = SettingsFacade::Instance()->GetJuiceSettings().WinScreen();
     const Vec3 destination = _targetAfterCalculationFinish->Position();
     return Sequence(*this)
-        .Append(Tweens::Move(GetTransform(), destination, juice.CoinsCounterToFinalPositionDuration)
+        .Append(Tweens::Move(*_rectTransform, destination, juice.CoinsCounterToFinalPositionDuration)
                     .Eased(juice.CoinsCounterToFinalPositionEase))
         .Append(Juice::Bounce(*_scalingTransform, juice.CoinsCounterOnFinalPositionBounce));
 }

@@ -52,6 +52,7 @@ private:
     Engine::Ref<Engine::UITransform> _coinsLocation;
     Engine::AssetRef<Core::Sound::SoundProfile> _movesToCoinsSoundProfile;
 
+    Engine::Ref<Engine::UITransform> _rectTransform;
     std::function<void()> _onShowCompleteAction;
     Engine::Vec3 _initPosition{0};
     int _currentAmount = 0;

@@ -190,9 +190,9 @@ TEST_F(BoosterBarTest, ASelectionThatCannotBeMadeGivesOnlyThePulse)
     expectRefusal(true); // No level.
 
     StartLevel(1);
-    Bar().SetBoostersEnabled(false);
+    Bar().SetIsBoostersEnabled(false);
     expectRefusal(false);
-    Bar().SetBoostersEnabled(true);
+    Bar().SetIsBoostersEnabled(true);
 
     Bar().SelectBooster2();
     expectRefusal(true);

@@ -17,23 +17,19 @@ namespace Game::Scripts::Core::Sound {
 
 using namespace Engine;
 
-namespace {
+static const Registration<AudioManager> REGISTRATION;
 
-const Registration<AudioManager> REGISTRATION;
+static constexpr float SILENCE_DECIBELS = -80;
 
-constexpr float SILENCE_DECIBELS = -80;
-
-AudioMixerSnapshotType With(AudioMixerSnapshotType flags, AudioMixerSnapshotType flag)
+static AudioMixerSnapshotType With(AudioMixerSnapshotType flags, AudioMixerSnapshotType flag)
 {
     return AudioMixerSnapshotType{static_cast<int>(flags) | static_cast<int>(flag)};
 }
 
-AudioMixerSnapshotType Without(AudioMixerSnapshotType flags, AudioMixerSnapshotType flag)
+static AudioMixerSnapshotType Without(AudioMixerSnapshotType flags, AudioMixerSnapshotType flag)
 {
     return AudioMixerSnapshotType{static_cast<int>(flags) & ~static_cast<int>(flag)};
 }
-
-} // namespace
 
 void AudioClipLimit::Describe(Type<AudioClipLimit>& type)
 {

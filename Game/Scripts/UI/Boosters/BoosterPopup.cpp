@@ -28,8 +28,8 @@ void BoosterPopup::Initialize(const Gameplay::BoosterData& data)
 {
     _icon->SetSprite(data.Icon());
     _icon->Rectangle().SetExtraSize(data.IconSize());
-    _titleText->UpdateTerm(data.Title(), true);
-    _hintText->UpdateTerm(data.HintText(), true);
+    _titleText->UpdateTerm(data.Title(), /*updateText=*/true);
+    _hintText->UpdateTerm(data.HintText(), /*updateText=*/true);
 }
 
 void BoosterPopup::Show()

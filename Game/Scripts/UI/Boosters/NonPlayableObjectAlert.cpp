@@ -28,7 +28,7 @@ void NonPlayableObjectAlert::OnCreate()
 
 void NonPlayableObjectAlert::Show(const std::string& text)
 {
-    _textField->UpdateTerm(text, true);
+    _textField->UpdateTerm(text, /*updateText=*/true);
     if (!std::exchange(_isShown, true))
         FadeWith(_appearConfig).OnComplete([this] { _pendingWait = StartRoutine(HideAfterLifetime()); });
 }

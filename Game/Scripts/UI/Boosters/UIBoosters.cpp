@@ -32,11 +32,9 @@ using Core::SavedStateManager;
 using Gameplay::BoosterData;
 using Scripts::Boosters::BoosterType;
 
-namespace {
+static constexpr float TAP_REACH = 100; ///< World units.
 
-constexpr float TAP_REACH = 100; ///< World units.
-
-SceneObject* ObjectUnderPointer()
+static SceneObject* ObjectUnderPointer()
 {
     const Ray ray = CameraController::Instance->GetCamera().ScreenRay(Input::PointerPosition());
     const auto hit = Physics::CastRay(ray, TAP_REACH);
@@ -44,7 +42,7 @@ SceneObject* ObjectUnderPointer()
 }
 
 /// Takes a saved use, or the price when none is left. False, and nothing taken, when the player has neither.
-bool Pay(BoosterType type, int price)
+static bool Pay(BoosterType type, int price)
 {
     SavedStateManager& saved = *SavedStateManager::Instance;
     if (saved.BoosterUses(type) <= 0) {
@@ -56,8 +54,6 @@ bool Pay(BoosterType type, int price)
     saved.SetBoosterUses(type, Common::SaturatingAdd(saved.BoosterUses(type), -1));
     return true;
 }
-
-} // namespace
 
 template <class T>
 void UIBoosters<T>::BoosterTypeToData::Describe(Type<BoosterTypeToData>& type)
@@ -74,7 +70,7 @@ void UIBoosters<T>::Describe(Type<UIBoosters>& type)
         .Field("spreadLayout", &UIBoosters::_spreadLayout)
         .Field("boosterPopup", &UIBoosters::_boosterPopup)
         .Field("nonPlayableObjectAlert", &UIBoosters::_nonPlayableObjectAlert)
-        .Method("SetBoostersEnabled", &UIBoosters::SetBoostersEnabled)
+        .Method("SetIsBoostersEnabled", &UIBoosters::SetIsBoostersEnabled)
         .Method("SelectBooster1", &UIBoosters::SelectBooster1)
         .Method("SelectBooster2", &UIBoosters::SelectBooster2)
         .Method("SelectBooster3", &UIBoosters::SelectBooster3)
@@ -128,7 +124,7 @@ void UIBoosters<T>::Select(BoosterType type)
     if (!level || level->HasEnded() || SelectedBooster == type)
         return;
 
-    ResetBoosters(true);
+    ResetBoosters(/*silentReset=*/true);
     SelectedBooster = type;
     ShowHint(*DataForType(type));
     BoosterSelectedEvent.Raise();
@@ -155,7 +151,7 @@ void UIBoosters<T>::Update()
     const SceneObject* hit = ObjectUnderPointer();
     T* clickedObject = hit ? hit->Find<T>() : nullptr;
     if (!clickedObject)
-        ResetBoosters(false);
+        ResetBoosters(/*silentReset=*/false);
     else if (SelectedBooster != BoosterType::Booster_4)
         Use(SelectedBooster, clickedObject);
 }
@@ -170,7 +166,7 @@ void UIBoosters<T>::Use(BoosterType type, T* clickedObject)
         return;
 
     ButtonForType(type).UpdateBoosterUses();
-    ResetBoosters(true);
+    ResetBoosters(/*silentReset=*/true);
     BoosterUsedEvent.Raise();
     Execute(type, clickedObject);
 }

@@ -56,7 +56,7 @@ public:
 
     /// While this is off, nothing can be selected.
     bool IsBoostersEnabled() const { return _isBoostersEnabled; }
-    void SetBoostersEnabled(bool enabled) { _isBoostersEnabled = enabled; }
+    void SetIsBoostersEnabled(bool enabled) { _isBoostersEnabled = enabled; }
 
     /// Boosters 1 and 4 are used at once; 2 and 3 wait for a tap.
     void SelectBooster1() { Select(BoosterType::Booster_1); }

@@ -18,16 +18,21 @@ void ScaleAnimation::Describe(Type<ScaleAnimation>& type)
         .Field("from", &ScaleAnimation::_from);
 }
 
+void ScaleAnimation::OnLoad()
+{
+    _rectTransform = GetTransform();
+}
+
 void ScaleAnimation::OnCreate()
 {
-    _initScale = GetTransform().LocalScale();
+    _initScale = _rectTransform->LocalScale();
 }
 
 Tween ScaleAnimation::Begin(float duration)
 {
     if (_from)
-        GetTransform().SetLocalScale(MultipliedScale());
-    return Tweens::Scale(GetTransform(), _from ? _initScale : MultipliedScale(), duration);
+        _rectTransform->SetLocalScale(MultipliedScale());
+    return Tweens::Scale(*_rectTransform, _from ? _initScale : MultipliedScale(), duration);
 }
 
 } // namespace Game::Scripts::UI::TweenAnimated

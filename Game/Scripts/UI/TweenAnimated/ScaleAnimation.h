@@ -12,6 +12,7 @@ public:
     static void Describe(Engine::Type<ScaleAnimation>& type);
 
 private:
+    void OnLoad() override;
     void OnCreate() override;
     Engine::Tween Begin(float duration) override;
 
@@ -21,6 +22,7 @@ private:
     float _targetScaleMultiplier = 0.9f;
     bool _from = false;
     Engine::Vec3 _initScale{1};
+    Engine::Ref<Engine::Transform> _rectTransform;
 };
 
 } // namespace Game::Scripts::UI::TweenAnimated

@@ -17,17 +17,21 @@ void TranslateAnimation::Describe(Type<TranslateAnimation>& type)
         .Field("from", &TranslateAnimation::_from);
 }
 
+void TranslateAnimation::OnLoad()
+{
+    _rectTransform = Owner().Get<UITransform>();
+}
+
 void TranslateAnimation::OnCreate()
 {
-    _initPos = Vec3(Owner().Get<UITransform>().AnchoredPosition(), 0);
+    _initPos = Vec3(_rectTransform->AnchoredPosition(), 0);
 }
 
 Tween TranslateAnimation::Begin(float duration)
 {
-    auto& rectangle = Owner().Get<UITransform>();
     if (_from)
-        rectangle.SetAnchoredPosition(Vec2(DisplacedPos()));
-    return Tweens::MoveAnchored(rectangle, _from ? _initPos : DisplacedPos(), duration);
+        _rectTransform->SetAnchoredPosition(Vec2(DisplacedPos()));
+    return Tweens::MoveAnchored(*_rectTransform, _from ? _initPos : DisplacedPos(), duration);
 }
 
 } // namespace Game::Scripts::UI::TweenAnimated

@@ -4,6 +4,10 @@
 
 #include "Engine/Core/Math.h"
 
+namespace Engine {
+class UITransform;
+}
+
 namespace Game::Scripts::UI::TweenAnimated {
 
 /// Slides its own rectangle to an offset from where it was created, or from that offset back.
@@ -12,6 +16,7 @@ public:
     static void Describe(Engine::Type<TranslateAnimation>& type);
 
 private:
+    void OnLoad() override;
     void OnCreate() override;
     Engine::Tween Begin(float duration) override;
 
@@ -20,6 +25,7 @@ private:
     Engine::Vec3 _offset{0};
     bool _from = false;
     Engine::Vec3 _initPos{0};
+    Engine::Ref<Engine::UITransform> _rectTransform;
 };
 
 } // namespace Game::Scripts::UI::TweenAnimated
