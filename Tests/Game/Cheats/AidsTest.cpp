@@ -3,7 +3,6 @@
 #include "Game/Scripts/Cheats/LevelCheat.h"
 #include "Game/Scripts/Cheats/PrefsCheat.h"
 #include "Game/Scripts/Cheats/TouchCursor.h"
-#include "Game/Scripts/Core/GameManager.h"
 #include "Game/Scripts/Core/Level.h"
 #include "Game/Scripts/Gameplay/CameraController.h"
 
@@ -30,11 +29,11 @@ protected:
 
     void Type(Key key)
     {
-        Feed.KeyDown(key);
+        _feed.KeyDown(key);
         Step();
     }
 
-    InputFeed& Feed = World::Get<InputFeed>();
+    InputFeed& _feed = World::Get<InputFeed>();
 };
 
 TEST_F(AidsTest, TheFirstHandFollowsTheFingerAndShrinksWhilePressed)
@@ -45,10 +44,10 @@ TEST_F(AidsTest, TheFirstHandFollowsTheFingerAndShrinksWhilePressed)
     EXPECT_FALSE(hand.IsActive());
     hand.Get<TouchCursor>().SwitchVisibility();
 
-    Feed.FingerDown(0, {100, 200});
+    _feed.FingerDown(0, {100, 200});
     Run(0.3);
     EXPECT_TRUE(IsNear(cursor.Position(), {100, 200, 0}));
-    Feed.FingerCancel(0);
+    _feed.FingerCancel(0);
     Run(0.3);
     EXPECT_TRUE(IsNear(cursor.Position(), {}));
     EXPECT_TRUE(IsNear(cursor.LocalScale(), Vec3(0.5f)));
@@ -65,19 +64,19 @@ TEST_F(AidsTest, TheSecondHandShowsOnlyDuringPressesAfterItIsSwitchedOn)
         Run(0.3);
         return hand.Get<UIGroup>().Alpha();
     };
-    Feed.FingerDown(0, {5, 5});
+    _feed.FingerDown(0, {5, 5});
     EXPECT_EQ(alphaSoon(), 0);
     hand.Get<TouchCursor>().SwitchVisibility();
     EXPECT_EQ(alphaSoon(), 0);
 
-    Feed.FingerUp(0);
+    _feed.FingerUp(0);
     Step();
-    Feed.FingerDown(0, {5, 5});
+    _feed.FingerDown(0, {5, 5});
     EXPECT_EQ(alphaSoon(), 1);
-    Feed.FingerUp(0);
+    _feed.FingerUp(0);
     EXPECT_EQ(alphaSoon(), 0);
 
-    Feed.FingerDown(0, {5, 5});
+    _feed.FingerDown(0, {5, 5});
     Step(3);
     hand.Get<TouchCursor>().SwitchVisibility();
     EXPECT_EQ(alphaSoon(), 0);
@@ -128,13 +127,25 @@ children: {A: {position: [0, 0, 1]}, B: {position: [0, 0, 2]}, C: {position: [0,
     }
 }
 
-TEST_F(AidsTest, WithoutStationsOrALevelTheCameraKeysDoNothing)
+TEST_F(AidsTest, WithoutALevelTheCameraHasNoDefaultStation)
 {
     Spawn("components: {CameraSwitcher: {}}");
     const Vec3 before = CameraController::Instance->GetTransform().Position();
-    for (const Key key : {Key::D, Key::A, Key::S})
+    for (const Key key : {Key::A, Key::S})
         Type(key);
     EXPECT_TRUE(IsNear(CameraController::Instance->GetTransform().Position(), before));
+}
+
+TEST_F(AidsTest, WithoutStationsOnlyThePreviousKeyLeadsBackToTheLevel)
+{
+    Spawn("components: {CameraSwitcher: {}}");
+    Play(1);
+    const SceneObject& elsewhere = Spawn("position: [0, 0, 7]");
+    CameraController::Instance->SetDestination(elsewhere.GetTransform(), 100);
+    for (const auto& [key, z] : {std::pair{Key::D, 7.0f}, {Key::A, -9.0f}}) {
+        Type(key);
+        EXPECT_TRUE(IsNear(CameraController::Instance->GetTransform().Position(), {0, 0, z}));
+    }
 }
 
 TEST_F(AidsTest, AHotkeyRaisesEveryEntryOfItsKey)

@@ -1,7 +1,6 @@
 #include "Tests/Game/UI/ScreensTest.h"
 
 #include "Game/Scripts/Cheats/EzCheats.h"
-#include "Game/Scripts/Core/GameManager.h"
 #include "Game/Scripts/Core/Level.h"
 #include "Game/Scripts/Gameplay/GameTimer.h"
 #include "Game/Scripts/Gameplay/MovesTracker.h"
@@ -77,7 +76,7 @@ protected:
 
     Dropdown& DropdownAt(int index) const { return *At("Cheats/Panel").FindAllInTree<Dropdown>().at(index); }
     int IsActive(const std::string& path) const { return At("Cheats/" + path).IsActive(); }
-    static std::string LevelName() { return GameManager::Instance->CurLevel()->Owner().Name(); }
+    static std::string LevelName() { return CurLevel().Owner().Name(); }
 };
 
 TEST_F(EzCheatsWindowTest, EachRowChangesWhatItNames)
@@ -146,8 +145,8 @@ TEST_F(EzCheatsWindowTest, PlaysTheChosenPulse)
 {
     DropdownAt(1).SetValue(6);
     PressRow("Play Haptic");
-    ASSERT_FALSE(Vibrations.empty());
-    EXPECT_EQ(Vibrations.front(), Haptics::PatternOf(HapticPulse::HeavyImpact).front());
+    ASSERT_FALSE(_vibrations.empty());
+    EXPECT_EQ(_vibrations.front(), Haptics::PatternOf(HapticPulse::HeavyImpact).front());
 }
 
 TEST_F(EzCheatsWindowTest, TheSceneButtonsDriveTheFlowAndTheCounters)
@@ -175,10 +174,10 @@ TEST_F(EzCheatsWindowTest, EveryCommandOfTheFlowLeavesAPlayableGameInEveryState)
     const std::pair<const char*, std::function<void()>> situations[] = {
         {"menu", nullptr},
         {"play", [] {}},
-        {"cover", [] { GameManager::Instance->Restart(); }},
+        {"cover", [] { Flow().Restart(); }},
         {"ending", [] { EzCheats::Instance->Win(); }},
-        {"win", [] { GameManager::Instance->Win(); }},
-        {"lose", [] { GameManager::Instance->Lose(); }},
+        {"win", [] { Flow().Win(); }},
+        {"lose", [] { Flow().Lose(); }},
     };
     for (const auto& [situation, enterFromPlay] : situations) {
         for (const std::string command :
@@ -204,7 +203,7 @@ TEST_F(EzCheatsWindowTest, EveryCommandOfTheFlowLeavesAPlayableGameInEveryState)
                 UIManager::Instance->OnStartGameClick();
             Run(2.5);
             ASSERT_EQ(State(), UIState::ActionPhase);
-            EXPECT_FALSE(GameManager::Instance->CurLevel()->HasEnded());
+            EXPECT_FALSE(CurLevel().HasEnded());
         }
     }
 }

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "Tests/Support/WorldTest.h"
-
-#include "Game/Scripts/Core/GameManager.h"
-#include "Game/Scripts/Core/SavedStateManager.h"
-#include "Game/Scripts/Core/UIManager.h"
+#include "Tests/Game/SmallGameTest.h"
 
 namespace Tests {
 
@@ -12,7 +8,7 @@ namespace Tests {
 ///
 /// By saved index the levels are Lesson (the tutorial), Timed (2 seconds), Counted (2 moves) and Endless.
 /// The cover takes 0.2 seconds to close, and a smooth ending 0.5.
-class FlowTest : public WorldTest {
+class FlowTest : public SmallGameTest {
 protected:
     static constexpr int LESSON = 0;
     static constexpr int TIMED = 1;
@@ -34,11 +30,6 @@ protected:
 
     /// By its path below the scene's one root.
     static Engine::SceneObject& At(const std::string& path);
-
-    static GameManager& Flow() { return *GameManager::Instance; }
-    static Level& CurLevel() { return *Flow().CurLevel(); }
-    static Game::Scripts::Core::SavedStateManager& Saved() { return *Game::Scripts::Core::SavedStateManager::Instance; }
-    static UIState State() { return UIManager::Instance->CurrentState(); }
 };
 
 } // namespace Tests

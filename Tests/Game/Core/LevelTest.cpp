@@ -6,7 +6,6 @@
 #include "Game/Scripts/Gameplay/MovesTracker.h"
 #include "Game/Scripts/UI/UIWinScreenCoins.h"
 
-#include "Engine/Physics/Collider.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/UIGroup.h"
 
@@ -19,7 +18,6 @@ using Game::Scripts::Cheats::EzCheats;
 
 class LevelTest : public FlowTest {
 protected:
-    static bool IsInputLocked() { return Flow().Owner().Get<BoxCollider>().IsEnabled(); }
     static bool IsVisible(const std::string& counter) { return At("Hud/" + counter).Get<UIGroup>().Alpha() == 1; }
     static GameTimer& Timer() { return *GameTimer::Instance; }
     static MovesTracker& Moves() { return *MovesTracker::Instance; }

@@ -127,8 +127,7 @@ children:
         children:
           Preview: {rect: fill, components: {Image: {}, DropPickView: {fuitImage: .}}}
           MergeLine: {}
-          Popup: {rect: fill, components: {UIGroup: {}, BoosterPopup: {cg: .}}}
-          Bar: {rect: fill, components: {UIGroup: {}, UIGameBoosters: {enabled: false, boosterPopup: ../Popup}}}
+          Bar: {extends: Test/IdleBar}
 )";
 
 MatchTest::MatchTest()

@@ -1,8 +1,5 @@
 #include "Tests/Game/UI/BoosterBarScene.h"
 
-#include "Game/Scripts/Core/GameManager.h"
-#include "Game/Scripts/Core/UIManager.h"
-
 namespace Tests {
 namespace {
 
@@ -46,31 +43,23 @@ children:
 
 // The flow, the cover and the levels are disabled so that they never start: each test leads the game by hand.
 constexpr const char* SCENE = R"(
+extends: Test/Managers
 components:
-  SavedStateManager: {}
-  HapticManager: {}
   AudioManager:
+    enabled: true
     masterMixer: Sounds/Mixer/Mixer
-    defaultSoundsLimit: 10
     snapshots: [{type: Default, snapshot: Sounds/Mixer/Default}, {type: Menu, snapshot: Sounds/Mixer/Menu}]
   GameTimer: {}
   Tutorial: {}
   LevelsContainer: {listTutors: [Lesson], listLevels: [Match]}
-  GameManager: {enabled: false, levelsContainer: ., lightTransform: Road, mmLightTarget: Road}
-  BendControllerRadial: {referenceDirection: .}
+  GameManager: {enabled: false}
   ClickDistributor: {distributeForButtons: [Canvas/Bar/B1/Open/Buy, Canvas/Bar/B2/Open/Buy]}
   UIManager:
     clickDistributor: .
     stateViews: [{uIState: Start}, {uIState: Lose}, {uIState: ActionPhase, activeElements: [Canvas/Bar, Canvas/Coins]}]
 children:
-  Road: {components: {RoadController: {enabled: false}}}
   Camera: {position: [0, 0, -10], components: {Camera: {}, CameraController: {camera: ., pivot: .}}}
-  Player: {position: [0, 50, 0], components: {BoxCollider: {}, Player: {inputBlocker: .}}}
-  Cover:
-    components:
-      Animator: {controller: {triggers: [hide], layers: [{states: [{name: Show}]}]}}
-      LevelTransitionEventCaptor: {}
-      LevelTransitionController: {enabled: false, screenAnimator: ., eventCaptor: .}
+  Cover: {components: {LevelTransitionController: {enabled: false}}}
   Hammer:
     position: [9, 9, 0]
     components:
@@ -141,18 +130,12 @@ BoosterBarScene::BoosterBarScene()
     AddFile("Text", "{rect: fill, components: {Label: {}, LocalizeTextComponent: {}}}");
     AddFile("Button", BUTTON);
     _scene = Spawn(SCENE);
-    Engine::Haptics::SetMotor(this);
     UIManager::Instance->Init();
-}
-
-BoosterBarScene::~BoosterBarScene()
-{
-    Engine::Haptics::SetMotor(nullptr);
 }
 
 void BoosterBarScene::StartLevel(int index)
 {
-    GameManager::Instance->StartByIndex(index);
+    Flow().StartByIndex(index);
     Step();
 }
 

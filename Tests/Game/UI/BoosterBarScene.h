@@ -1,12 +1,8 @@
 #pragma once
 
-#include "Tests/Support/WorldTest.h"
+#include "Tests/Game/SmallGameTest.h"
 
-#include "Game/Scripts/Core/SavedStateManager.h"
 #include "Game/Scripts/UI/Boosters/UIGameBoosters.h"
-
-#include "Engine/Haptics/Haptics.h"
-#include "Engine/Scene/SceneObject.h"
 
 namespace Tests {
 
@@ -14,10 +10,9 @@ namespace Tests {
 ///
 /// Every booster costs 60 and starts with one use; booster 4 unlocks at level 5. The buttons stand at y = 100 and
 /// x = 200, 400, 600, 800. The hammer takes 1 s to arrive, lands 0.4 s into a strike of 0.8 s, and returns in 0.5 s.
-class BoosterBarScene : public WorldTest, private Engine::IVibrationMotor {
+class BoosterBarScene : public SmallGameTest {
 protected:
     BoosterBarScene();
-    ~BoosterBarScene() override;
 
     void StartLevel(int index);
 
@@ -31,13 +26,8 @@ protected:
     {
         return *Game::Scripts::UI::Boosters::UIGameBoosters::Instance;
     }
-    static Game::Scripts::Core::SavedStateManager& Saved() { return *Game::Scripts::Core::SavedStateManager::Instance; }
 
     Engine::Ref<Engine::SceneObject> _scene;
-    std::vector<Engine::Vibration> _vibrations;
-
-private:
-    void Vibrate(Engine::Vibration vibration) override { _vibrations.push_back(vibration); }
 };
 
 } // namespace Tests

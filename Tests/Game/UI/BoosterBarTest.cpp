@@ -1,7 +1,7 @@
 #include "Tests/Game/UI/BoosterBarScene.h"
 
 #include "Game/Scripts/Boosters/UIBoosterButton.h"
-#include "Game/Scripts/Core/GameManager.h"
+#include "Game/Scripts/Gameplay/GameTimer.h"
 #include "Game/Scripts/Items/Core/GameItem.h"
 #include "Game/Scripts/UI/Boosters/NonPlayableObjectAlert.h"
 #include "Game/Scripts/UI/UICoins.h"
@@ -197,7 +197,7 @@ TEST_F(BoosterBarTest, ASelectionThatCannotBeMadeGivesOnlyThePulse)
     Bar().SelectBooster2();
     expectRefusal(true);
 
-    GameManager::Instance->Lose();
+    Flow().Lose();
     expectRefusal(true);
 }
 
@@ -211,13 +211,23 @@ TEST_F(BoosterBarTest, APendingSelectionGoesWithItsLevel)
             if (replaced)
                 StartLevel(level);
             else
-                GameManager::Instance->Lose();
+                Flow().Lose();
             Run(0.3);
             EXPECT_EQ(Bar().SelectedBooster, BoosterType::None);
             EXPECT_EQ(AlphaOf("Canvas/Hint"), 0);
             EXPECT_THAT(TakeEvents(), ElementsAre("selected"));
         }
     }
+}
+
+TEST_F(BoosterBarTest, RunningOutOfTimeTakesTheHintAway)
+{
+    StartLevel(1);
+    Bar().SelectBooster2();
+    Run(0.3);
+    Game::Scripts::Gameplay::GameTimer::Instance->NoTimeLeftEvent.Raise();
+    Run(0.3);
+    EXPECT_EQ(AlphaOf("Canvas/Hint"), 0);
 }
 
 TEST_F(BoosterBarTest, AFruitThatIsNotOnTheFieldYetBringsUpOneAlert)
@@ -259,7 +269,7 @@ TEST_F(BoosterBarTest, TheHammerFliesStrikesAndReturns)
 
     Run(0.2);
     EXPECT_THAT(TakeEvents(), ElementsAre("used on Plum"));
-    EXPECT_NE(GameManager::Instance->CurLevel()->Owner().FindChild("Sparks"), nullptr);
+    EXPECT_NE(CurLevel().Owner().FindChild("Sparks"), nullptr);
     EXPECT_FALSE(At<UIGroup>("Canvas/Bar").TakesPointer());
     EXPECT_EQ(CountLogged("Play HammerMove"), 1);
 
@@ -280,7 +290,7 @@ TEST_F(BoosterBarTest, TheHammerLandsOnNothingWhenItsFruitHasLeftTheField)
         },
         [this] {
             _fruit->Owner().Destroy();
-            GameManager::Instance->CurLevel()->Owner().Destroy();
+            CurLevel().Owner().Destroy();
         },
     };
     StartLevel(1);

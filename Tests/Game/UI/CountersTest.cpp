@@ -52,10 +52,9 @@ TEST_F(CountersTest, TheMovesTakeTheColourOfTheLowestThresholdThatReachesThem)
     };
     for (const auto& [thresholds, moves, unlimited, expected] : cases) {
         SCOPED_TRACE(thresholds + " at " + std::to_string(moves));
-        const SceneObject& counter = Spawn("{extends: Test/Counter, components: {UIMovesTracker: {movesLeft: "
-                                           "Content/Value, unlimitedMovesIcon: Icon, movesLeftToColors: [" +
-                                           thresholds + "]}}}");
-        auto& label = counter.FindChild("Content/Value")->Get<Label>();
+        const SceneObject& counter =
+            Spawn("{extends: Test/Moves, components: {UIMovesTracker: {movesLeftToColors: [" + thresholds + "]}}}");
+        auto& label = counter.FindChild("Text")->Get<Label>();
         label.SetColor(UNTOUCHED);
         counter.Get<UIMovesTracker>().UpdateUnlimitedMoves(unlimited);
         counter.Get<UIMovesTracker>().UpdateMovesLeftColor(moves);
@@ -82,7 +81,7 @@ TEST_F(CountersTest, TheLowMovesBackgroundStaysUntilTheNextReset)
     Moves().Initialize(9);
     Step(2);
     EXPECT_FALSE(At("Moves/Back").IsActive());
-    EXPECT_EQ(TextAt("Moves/Content/Value"), "9");
+    EXPECT_EQ(TextAt("Moves/Text"), "9");
     EXPECT_TRUE(IsNear(ScaleAt("Moves/Content"), Vec3(1)));
 }
 
@@ -93,17 +92,17 @@ TEST_F(CountersTest, AddedMovesArriveWithTheirPopUpsAndLeaveTheCounterItsSize)
     MovesTracker::Instance->AddMoves();
     Run(0.05);
     MovesTracker::Instance->AddMoves();
-    EXPECT_EQ(TextAt("Moves/Popup"), "+5");
-    EXPECT_EQ(TextAt("Moves/Content/Value"), "5");
+    EXPECT_EQ(TextAt("Moves/MoreMoves"), "+5");
+    EXPECT_EQ(TextAt("Moves/Text"), "5");
 
     ASSERT_TRUE(RunUntil([&] { return ScaleAt("Moves").x > 1; }));
     Run(1);
-    EXPECT_EQ(TextAt("Moves/Content/Value"), "15");
-    EXPECT_EQ(At("Moves").FindChild("Popup"), nullptr);
+    EXPECT_EQ(TextAt("Moves/Text"), "15");
+    EXPECT_EQ(At("Moves").FindChild("MoreMoves"), nullptr);
     EXPECT_TRUE(IsNear(ScaleAt("Moves"), Vec3(1)));
 
     Timer().BoostTime(30, nullptr);
-    EXPECT_EQ(TextAt("Timer/Popup"), "+30s");
+    EXPECT_EQ(TextAt("Timer/MoreTime"), "+30s");
     Run(1);
 }
 
@@ -111,7 +110,7 @@ TEST_F(CountersTest, TheTimerShowsWholeSecondsAndFlashesEachOfTheLastOnce)
 {
     Boot("{Timer: {components: {UITimer: {secondsLeftToColor:"
          " [{secondsLeft: 60, color: '#ffffff'}, {secondsLeft: 5, color: '#ff0000'}]}}}}");
-    const auto& label = At("Timer/Content/Value").Get<Label>();
+    const auto& label = At("Timer/Text").Get<Label>();
     for (const auto& [seconds, text] : {std::pair{3600.0f, "60:00"}, {75, "01:15"}, {59.99f, "00:59"}, {6, "00:06"}}) {
         Timer().UpdateTimeLeft(seconds);
         Run(0.3);
@@ -172,8 +171,8 @@ children:
 )");
     auto& coins = purse.Get<UIWinScreenCoins>();
     const Vec3 home = purse.GetTransform().Position();
-    const Vec3 valueHome = At("Moves/Content/Value").GetTransform().Position();
-    const auto texts = [&] { return At("Moves/Content").GetTransform().Children().size(); };
+    const Vec3 valueHome = At("Moves/Text").GetTransform().Position();
+    const auto extraTexts = [&] { return At("Moves/Content").GetTransform().Children().size(); };
 
     int converted = 0;
     Moves().MoveToVictoryScreenLocation();
@@ -185,7 +184,7 @@ children:
     EXPECT_EQ(purse.Get<Label>().Text(), "+40");
     EXPECT_TRUE(IsNear(purse.GetTransform().Position(), home + Vec3(0, 100, 0)));
     EXPECT_EQ(At("Moves/Title").Get<UIGroup>().Alpha(), 0);
-    EXPECT_EQ(texts(), 1U);
+    EXPECT_EQ(extraTexts(), 0U);
 
     coins.Show(0, nullptr);
     EXPECT_TRUE(IsNear(purse.GetTransform().Position(), home));
@@ -193,10 +192,10 @@ children:
     Moves().GetConsumedByCoinsCounter(home, 0).Kill();
     Moves().Initialize(7);
     Step();
-    EXPECT_EQ(texts(), 1U);
-    EXPECT_EQ(TextAt("Moves/Content/Value"), "7");
-    EXPECT_TRUE(IsNear(At("Moves/Content/Value").GetTransform().Position(), valueHome));
-    EXPECT_TRUE(IsNear(ScaleAt("Moves/Content/Value"), Vec3(1)));
+    EXPECT_EQ(extraTexts(), 0U);
+    EXPECT_EQ(TextAt("Moves/Text"), "7");
+    EXPECT_TRUE(IsNear(At("Moves/Text").GetTransform().Position(), valueHome));
+    EXPECT_TRUE(IsNear(ScaleAt("Moves/Text"), Vec3(1)));
     EXPECT_EQ(At("Moves/Title").Get<UIGroup>().Alpha(), 1);
 }
 

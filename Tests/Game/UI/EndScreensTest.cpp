@@ -1,6 +1,5 @@
 #include "Tests/Game/UI/ScreensTest.h"
 
-#include "Game/Scripts/Core/GameManager.h"
 #include "Game/Scripts/Core/Level.h"
 
 #include "Engine/Audio/AudioSource.h"
@@ -16,7 +15,7 @@ class EndScreensTest : public ScreensTest {
 protected:
     void WinAndCollect()
     {
-        GameManager::Instance->Win();
+        Flow().Win();
         Run(0.6);
         Press(At("Win/Collect"));
     }
@@ -33,7 +32,7 @@ TEST_F(EndScreensTest, TheRewardFliesIntoTheCounterCoinByCoin)
     Boot();
     Saved().SetCoins(100);
     Play(1);
-    GameManager::Instance->Win();
+    Flow().Win();
     Run(0.4);
     EXPECT_FALSE(At("Win/Collect").IsActive());
     EXPECT_EQ(TextAt("Win/Reward"), "15");
@@ -41,7 +40,7 @@ TEST_F(EndScreensTest, TheRewardFliesIntoTheCounterCoinByCoin)
     EXPECT_EQ(TextAt("Coins"), "100");
 
     Run(0.2);
-    Vibrations.clear();
+    _vibrations.clear();
     Press(At("Win/Collect"));
     Press(At("Win/Collect"));
     EXPECT_EQ(FlyingCoins(), 15U);
@@ -55,9 +54,9 @@ TEST_F(EndScreensTest, TheRewardFliesIntoTheCounterCoinByCoin)
         EXPECT_TRUE(IsNear(coin->Position(), At("Coins").GetTransform().Position()));
 
     ASSERT_TRUE(IsPlayingSoon());
-    EXPECT_EQ(GameManager::Instance->CurLevel()->Owner().Name(), "Timed");
+    EXPECT_EQ(CurLevel().Owner().Name(), "Timed");
     EXPECT_EQ(FlyingCoins(), 0U);
-    EXPECT_EQ(Vibrations.size(), 1U + 15);
+    EXPECT_EQ(_vibrations.size(), 1U + 15);
 }
 
 TEST_F(EndScreensTest, TheCoinsScatterAsFarOverTheCanvasOnASmallerScreen)
@@ -90,7 +89,7 @@ TEST_F(EndScreensTest, AFlightThatIsInterruptedEndsAndTheNextRewardCanBeCollecte
     EXPECT_EQ(TextAt("Coins"), "15");
 
     WinAndCollect();
-    GameManager::Instance->Win();
+    Flow().Win();
     Step();
     EXPECT_EQ(FlyingCoins(), 0U);
     WinAndCollect();
@@ -101,9 +100,9 @@ TEST_F(EndScreensTest, AFlightThatIsInterruptedEndsAndTheNextRewardCanBeCollecte
 TEST_F(EndScreensTest, AnEarlierWinDoesNotBringTheButtonForward)
 {
     Boot();
-    GameManager::Instance->Win();
+    Flow().Win();
     Run(0.3);
-    GameManager::Instance->Win();
+    Flow().Win();
     Run(0.3);
     EXPECT_FALSE(At("Win/Collect").IsActive());
 }
@@ -135,8 +134,8 @@ TEST_F(EndScreensTest, TheLoseScreenNamesTheLevelsConditionAndRestartsIt)
     for (const auto& [index, reason] : {std::pair{-1, "NO MOVES LEFT"}, {2, "NO TIME LEFT"}, {1, "NO MOVES LEFT"}}) {
         SCOPED_TRACE(index);
         Play(index);
-        const Ref<Level> lost = GameManager::Instance->CurLevel();
-        GameManager::Instance->Lose();
+        const Ref<Level> lost = Flow().CurLevel();
+        Flow().Lose();
         EXPECT_EQ(TextAt("Lose/Reason"), reason);
         Run(2.1);
         EXPECT_EQ(State(), UIState::Lose);
@@ -150,15 +149,15 @@ TEST_F(EndScreensTest, TheLoseScreenNamesTheLevelsConditionAndRestartsIt)
 TEST_F(EndScreensTest, AnEarlierLossNeitherRestartsALevelNorCutsALaterLossShort)
 {
     Boot();
-    GameManager::Instance->Lose();
+    Flow().Lose();
     Play(1);
-    const Ref<Level> level = GameManager::Instance->CurLevel();
+    const Ref<Level> level = Flow().CurLevel();
     Run(3);
     EXPECT_TRUE(level);
-    EXPECT_TRUE(Vibrations.empty());
+    EXPECT_TRUE(_vibrations.empty());
 
     for (int loss = 0; loss < 2; ++loss) {
-        GameManager::Instance->Lose();
+        Flow().Lose();
         Run(1.9);
     }
     EXPECT_EQ(State(), UIState::Lose);

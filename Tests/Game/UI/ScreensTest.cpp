@@ -1,7 +1,5 @@
 #include "Tests/Game/UI/ScreensTest.h"
 
-#include "Game/Scripts/Core/GameManager.h"
-
 #include "Engine/Preferences/Preferences.h"
 #include "Engine/UI/Label.h"
 
@@ -38,53 +36,12 @@ misc:
   movesBoostedBounce: {duration: 0.3, punch: 0.2}
 )";
 
-constexpr const char* LEVEL = R"(
-components:
-  Level: {levelType: Common, levelCameraSettings: .}
-  LevelCameraSettings:
-    initApCameraConfig: {location: ., fov: 60}
-    apCameraConfig: {location: Anchor, fov: 60}
-    winCameraConfig: {location: ., fov: 60}
-children:
-  Anchor: {position: [0, 0, -9]}
-)";
-
 constexpr const char* END_SCREEN_STATES = R"(
 type: AnimatorController
 triggers: [Show, Hide]
 layers:
   - states: [{name: Show}, {name: Hide, clip: {events: [{time: 0.2, call: OnEndHideAnim}]}}]
     transitions: [{from: Show, to: Hide, trigger: Hide}]
-)";
-
-constexpr const char* COUNTER = R"(
-rect: {}
-components:
-  UIGroup: {}
-  Animator:
-    controller:
-      triggers: [defeat]
-      layers:
-        - states:
-            - {name: Idle}
-            - name: Defeat
-              clip: {events: [{time: 0.1, call: HideAnimationComplete}]}
-          transitions: [{to: Defeat, trigger: defeat}]
-children:
-  Title: {rect: {}, components: {UIGroup: {}}}
-  Icon: {rect: {}, components: {Image: {}}}
-  Content:
-    rect: {}
-    components: {UIGroup: {}}
-    children: {Value: {extends: Test/Value}}
-)";
-
-constexpr const char* POPUP = R"(
-rect: {}
-components:
-  Label: {}
-  Animator:
-    controller: {layers: [{states: [{name: Fly, clip: {events: [{time: 0.5, call: OnAnimationComplete}]}}]}]}
 )";
 
 constexpr const char* CANVAS = R"(
@@ -104,30 +61,15 @@ children:
       UILevelTitle:
         {titleText: ., back: ., textFormat: "No. {0}", backColor: "#ff0000", bonusBackColor: "#00ff00",
          bossBackColor: "#0000ff"}
-  Moves:
-    extends: Test/Counter
-    components:
-      UIMovesTracker:
-        {contentHolderCG: Content, titleTextCg: Title, unlimitedMovesIcon: Icon, defeatAnimator: .,
-         movesLeft: Content/Value, scalingTransform: Content, initLocation: Title, victoryScreenLocation: Podium,
-         movesLeftForBackActivation: 3, backForLowMovesLeft: Back, extraTextTemplate: Test/Value,
-         boostedMoves: Test/MoreMoves, bounceOnUpdateMoves: {duration: 0.2, punch: 0.2}}
-    children:
-      Back: {rect: {}, components: {TweenAnimatedUIElement: {}}}
-      Podium: {rect: {position: [0, -300]}}
-  Timer:
-    extends: Test/Counter
-    components:
-      UITimer:
-        {rootGroup: ., contentHolderCG: Content, titleTextCg: Title, unlimitedMovesIcon: Icon, defeatAnimator: .,
-         timeLeftHolder: Content/Value, boostedTime: Test/MoreTime}
+  Moves: {extends: Test/Moves}
+  Timer: {extends: Test/Timer}
   Win:
     rect: {}
     components:
       Animator: {controller: Test/EndScreen}
       UIWinScreen:
         {animator: ., btnCollect: Collect, btnCollectText: Reward, coinsIcon: Reward, levelsCounterText: Levels,
-         canvas: ../Flight, coinTemplate: Test/Value, coinNeedPos: ../Coins,
+         canvas: ../Flight, coinTemplate: Test/Text, coinNeedPos: ../Coins,
          incrementCoinsCounterSoundProfile: Sounds/Profiles/Coins}
     children:
       Reward: {rect: {}, components: {Label: {}}}
@@ -145,11 +87,8 @@ children:
       Retry: {extends: Test/Button}
       Reason: {rect: {}, components: {Label: {}, LocalizeTextComponent: {}}}
   Boosters:
-    rect: {}
-    components:
-      UIGroup: {}
-      BoosterPopup: {cg: .}
-      UIGameBoosters: {enabled: false, boosterPopup: ., boosterButtons: [B1, B2, B3]}
+    extends: Test/IdleBar
+    components: {UIGameBoosters: {boosterButtons: [B1, B2, B3]}}
     children:
       B1: {active: false, components: {ClipPlayer: {clip: {}}, UIBoosterButton: {boosterType: Booster_1}}}
       B2: {active: false, components: {ClipPlayer: {clip: {}}, UIBoosterButton: {boosterType: Booster_2}}}
@@ -161,7 +100,7 @@ children:
         {openButton: Open, closeButton: Panel/Close, ui: [Panel], tabContainerPrefab: Test/Page,
          tabSelectButtonPrefab: Test/Selector, tabsContainer: Panel/Tabs, staticTabContainer: Panel/Static,
          tabSelectorContainer: Panel/Selectors,
-         prefabs: {yLayout: Test/Column, xLayout: Test/Row, button: Test/Button, label: Test/Value,
+         prefabs: {yLayout: Test/Column, xLayout: Test/Row, button: Test/Button, label: Test/Text,
                    inputField: Test/Field, toggle: Test/Toggle, slider: Test/Slider, dropdown: Test/Dropdown}}
     children:
       Open: {extends: Test/Button, rect: {position: [-480, 900]}}
@@ -174,18 +113,12 @@ children:
           Tabs: {rect: {}}
 )";
 
-constexpr const char* MANAGERS = R"(
+constexpr const char* GAME = R"(
+extends: Test/Managers
 components:
-  SavedStateManager: {}
-  HapticManager: {}
-  AudioManager: {enabled: false, defaultSoundsLimit: 99}
-  BendControllerRadial: {enabled: false}
-  BoxCollider: {}
-  Player: {inputBlocker: .}
   MovesTracker: {uiMovesTracker: Canvas/Moves}
   GameTimer: {uiMovesTracker: Canvas/Timer}
   LevelsContainer: {listTutors: [Test/Tutor], listLevels: [Test/Plain, Test/Timed, Test/Boss, Test/Odd]}
-  GameManager: {levelsContainer: ., lightTransform: Road, mmLightTarget: Road}
   UIManager:
     mainMenuCanvasGroup: Canvas/Menu
     rootGroups: [Canvas]
@@ -196,23 +129,11 @@ components:
       - {uIState: Lose, activeElements: [Canvas/Lose]}
       - {uIState: LoadingScreen}
 children:
-  Road: {components: {RoadController: {enabled: false}}}
-  Confetti: {}
   Camera:
     components:
       Camera: {}
       CameraController: {camera: ., pivot: ., roadPosition: ../Road, winConfettiBlast: ../Confetti,
                          confettiVfx: ../Confetti}
-  Cover:
-    components:
-      LevelTransitionEventCaptor: {}
-      LevelTransitionController: {screenAnimator: ., eventCaptor: .}
-      Animator:
-        controller:
-          triggers: [hide]
-          layers:
-            - states: [{name: Hidden}, {name: Show, clip: {events: [{time: 0.1, call: ShowWithoutLogoComplete}]}}]
-              transitions: [{from: Show, to: Hidden, trigger: hide}]
   Canvas: {extends: Test/Canvas}
 )";
 
@@ -221,20 +142,15 @@ constexpr std::pair<const char*, const char*> FILES[] = {
     {"Settings/Game", "{type: GameSettings, transitionToMmOnComplete: false}"},
     {"Settings/Cheats", "{type: CheatsSettings, handAppearDuration: 0.2, handHideDuration: 0.2}"},
     {"Languages/en", "{type: TermTable, terms: {}}"},
-    {"Test/Game", MANAGERS},
+    {"Test/Game", GAME},
     {"Test/Canvas", CANVAS},
-    {"Test/Plain", LEVEL},
+    {"Test/Plain", "{extends: Test/Level, children: {Anchor: {position: [0, 0, -9]}}}"},
     {"Test/Tutor", "{extends: Test/Plain, name: Tutor}"},
     {"Test/Timed", "{extends: Test/Plain, name: Timed,"
                    " components: {Level: {levelType: Bonus, loseCondition: Time, timerSeconds: 75}}}"},
     {"Test/Boss", "{extends: Test/Plain, name: Boss, components: {Level: {levelType: Boss}}}"},
     {"Test/Odd", "{extends: Test/Plain, name: Odd, components: {Level: {levelType: None}}}"},
     {"Test/EndScreen", END_SCREEN_STATES},
-    {"Test/Counter", COUNTER},
-    {"Test/Value", "{rect: {size: [100, 60]}, components: {Label: {}, UIGroup: {}, MovesLeftTextHolder: {}}}"},
-    {"Test/Popup", POPUP},
-    {"Test/MoreMoves", "{extends: Test/Popup, name: Popup, components: {BoostedMoves: {text: .}}}"},
-    {"Test/MoreTime", "{extends: Test/Popup, name: Popup, components: {BoostedTime: {text: .}}}"},
     {"Test/Control", "{rect: {size: [100, 60]}, components: {Image: {takesPointer: true}, Label: {}}}"},
     {"Test/Button", "{extends: Test/Control, components: {Button: {}}}"},
     {"Test/Toggle", "{extends: Test/Control, components: {Toggle: {}}}"},
@@ -254,12 +170,6 @@ ScreensTest::ScreensTest()
 {
     for (const auto& [path, yaml] : FILES)
         AddFile(path, yaml);
-    Haptics::SetMotor(this);
-}
-
-ScreensTest::~ScreensTest()
-{
-    Haptics::SetMotor(nullptr);
 }
 
 void ScreensTest::Boot(const std::string& canvasOverrides)
@@ -272,7 +182,7 @@ void ScreensTest::Boot(const std::string& canvasOverrides)
 
 void ScreensTest::Play(int levelIndex)
 {
-    GameManager::Instance->StartByIndex(levelIndex);
+    Flow().StartByIndex(levelIndex);
     Step(2);
 }
 
@@ -294,11 +204,6 @@ SceneObject& ScreensTest::SpawnOnCanvas(std::string yaml)
 void ScreensTest::Press(const SceneObject& object)
 {
     Tap(Vec2(object.GetTransform().Position()));
-}
-
-Game::Scripts::Core::SavedStateManager& ScreensTest::Saved()
-{
-    return *Game::Scripts::Core::SavedStateManager::Instance;
 }
 
 } // namespace Tests

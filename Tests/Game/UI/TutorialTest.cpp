@@ -2,11 +2,9 @@
 
 #include "Tests/Game/UI/BoosterBarScene.h"
 
-#include "Game/Scripts/Core/GameManager.h"
 #include "Game/Scripts/Gameplay/TutorialStage.h"
 #include "Game/Scripts/UI/CutoutMaskUI.h"
 
-#include "Engine/Physics/Collider.h"
 #include "Engine/Rendering/Material.h"
 #include "Engine/UI/UIGroup.h"
 
@@ -61,8 +59,7 @@ children:
     SceneObject& InFirstStage(const std::string& path) const { return *_tutorial->Owner().FindChild("First/" + path); }
     Vec3 Hand() const { return InFirstStage("Hand").GetTransform().Position(); }
     Vec3 Hole() const { return InFirstStage("Shade/Hole").GetTransform().Position(); }
-    bool IsInputLocked() const { return At<BoxCollider>("Player").IsEnabled(); }
-    static LevelType TypeOfLevel() { return GameManager::Instance->CurLevel()->GetLevelType(); }
+    static LevelType TypeOfLevel() { return CurLevel().GetLevelType(); }
 
     Ref<Tutorial> _tutorial;
 };

@@ -1,6 +1,5 @@
 #include "Tests/Game/UI/ScreensTest.h"
 
-#include "Game/Scripts/Core/GameManager.h"
 #include "Game/Scripts/Core/Level.h"
 #include "Game/Scripts/UI/Buttons/UIButtonHaptic.h"
 #include "Game/Scripts/UI/Buttons/UIButtonSkin.h"
@@ -33,7 +32,7 @@ protected:
         return SpawnOnCanvas(R"(
 extends: Test/Button
 name: Upgrade
-children: {Step: {extends: Test/Value}, Price: {extends: Test/Value}, Can: {}, Gray: {}, Max: {}}
+children: {Step: {extends: Test/Text}, Price: {extends: Test/Text}, Can: {}, Gray: {}, Max: {}}
 components:
   Button: {onClick: [".:UIUpgrade.Upgrade"]}
   UIUpgrade: {button: ., textCurUpgrade: Step, textPrice: Price, objCanUpgrade: Can, btnGray: Gray, objMax: Max,
@@ -47,7 +46,7 @@ components:
     {
         AddFile("Test/Odd", "{extends: Test/Plain, components: {Level: " + fields + "}}");
         Play(4);
-        return *GameManager::Instance->CurLevel();
+        return CurLevel();
     }
 };
 
@@ -120,8 +119,6 @@ TEST_F(WidgetsTest, AnUpgradeLevelOutsideThePriceListIsHarmless)
 
 TEST_F(WidgetsTest, EachGoalHasItsOwnEntryAndAMarkWhenComplete)
 {
-    AddFile("Test/Goal", "{extends: Test/Control, components: {UIGroup: {}, "
-                         "UIGoalEntry: {image: ., completeCg: ., text: ., textFormat: '{0}/{1}'}}}");
     SceneObject& panel = SpawnOnCanvas(R"(
 extends: Test/Button
 name: Goals
@@ -164,7 +161,7 @@ components:
       layers: [{states: [{name: Reset}, {name: Bump_Progress}, {name: Bump_Progress_Invert}, {name: Flyin_Progress}]}]
   UIGoals_OLD:
     {button: ., startAnimDelay: 0.2, progressAnim: ., levelText: ., progressBar: ., goalsLeftText: Left}
-children: {Left: {extends: Test/Value}}
+children: {Left: {extends: Test/Text}}
 )");
     auto& goals = panel.Get<UIGoals_OLD>();
     const auto& animator = panel.Get<Animator>();
@@ -183,7 +180,7 @@ children: {Left: {extends: Test/Value}}
         const char* Bump;
     } cases[] = {{5, 4, "4/4", 1.25f, "Bump_Progress"}, {3, 0, "0/0", 1, "Bump_Progress_Invert"}};
     for (const auto& [score, max, text, bar, bump] : cases) {
-        GameManager::Instance->CurLevel()->GoalCompleteEvent.Raise(score, max);
+        CurLevel().GoalCompleteEvent.Raise(score, max);
         goals.UpdateBar();
         Run(0.2);
         EXPECT_EQ(TextAt("Goals/Left"), text);
@@ -192,7 +189,7 @@ children: {Left: {extends: Test/Value}}
     }
 
     goals.Hide();
-    EXPECT_FALSE(GameManager::Instance->CurLevel()->GoalCompleteEvent.HasSubscribers());
+    EXPECT_FALSE(CurLevel().GoalCompleteEvent.HasSubscribers());
 }
 
 TEST_F(WidgetsTest, TheHapticButtonFlipsTheSwitchAndPulsesWhenItIsOn)
@@ -203,8 +200,20 @@ TEST_F(WidgetsTest, TheHapticButtonFlipsTheSwitchAndPulsesWhenItIsOn)
         button.Get<UIButtonHaptic>().OnClickBtn();
         EXPECT_EQ(Saved().HapticEnabled(), isOn);
         EXPECT_EQ(button.FindChild("On")->IsActive(), isOn);
-        EXPECT_EQ(Vibrations.size(), pulses);
+        EXPECT_EQ(_vibrations.size(), pulses);
     }
+}
+
+TEST_F(WidgetsTest, TheRestartButtonMakesTheLevelAnew)
+{
+    const SceneObject& button = SpawnOnCanvas(
+        "{extends: Test/Button, components: {RestartButton: {}, Button: {onClick: ['.:RestartButton.RestartLevel']}}}");
+    Play(2);
+    const Ref<Level> first = CurLevel();
+    Press(button);
+    Run(0.3);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(CurLevel().Owner().Name(), "Timed");
 }
 
 TEST_F(WidgetsTest, TheSkinButtonAndTheFlyingTextPlayTheirStates)
@@ -226,7 +235,7 @@ children:
 
     text.Get<UIButtonSkin>().OnBtnClick();
     EXPECT_TRUE(text.Get<Animator>().IsIn("SkinBtnShow"));
-    EXPECT_EQ(Vibrations.size(), 1U);
+    EXPECT_EQ(_vibrations.size(), 1U);
 }
 
 TEST_F(WidgetsTest, ProgressGlidesUpAndDropsAtOnce)
