@@ -1,0 +1,25 @@
+#include "Tools/Playtest/Commands/Commands.h"
+
+#include "Game/Scripts/Core/LevelsContainer.h"
+#include "Tools/Playtest/Session/Session.h"
+
+namespace Playtest {
+
+using namespace Engine;
+
+int CloseAndReport(Session& session)
+{
+    session.Close();
+    for (const std::string& error : session.Errors())
+        fmt::print(stderr, "error: {}\n", error);
+    return static_cast<int>(session.Errors().size());
+}
+
+int CountLevels()
+{
+    const World world({.Files = ShippedContent()});
+    const Template<LevelsContainer> levels("Templates/Levels");
+    return static_cast<int>(levels->Tutorials().size() + levels->Levels().size());
+}
+
+} // namespace Playtest

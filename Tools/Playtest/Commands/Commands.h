@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Tools/Playtest/Commands/Arguments.h"
+
+#include <cstdio>
+
+// Each command prints one JSON object a line to `out`, and gives whether all went well.
+namespace Playtest {
+
+class Session;
+
+bool RunLevels(Arguments arguments, std::FILE* out);
+bool RunShots(Arguments arguments, std::FILE* out);
+
+/// Closes the session, shows its errors on stderr, and gives their number.
+int CloseAndReport(Session& session);
+
+/// The tutorial levels and one pass through the common ones. No world may exist.
+int CountLevels();
+
+} // namespace Playtest

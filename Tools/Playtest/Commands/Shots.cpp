@@ -1,0 +1,255 @@
+#include "Engine/Data/Content.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Platform/OffscreenView.h"
+#include "Game/Scripts/Boosters/UIBoosterButton.h"
+#include "Game/Scripts/Cheats/EzCheats.h"
+#include "Game/Scripts/Gameplay/TutorialStage.h"
+#include "Game/Scripts/Items/ItemsEffects/ItemEffectCombo.h"
+#include "Game/Scripts/Level/LevelComponents.h"
+#include "Game/Scripts/UI/Boosters/UIGameBoosters.h"
+#include "Tools/Playtest/Commands/Commands.h"
+#include "Tools/Playtest/Players/AutoPlayer.h"
+#include "Tools/Playtest/Session/Finding.h"
+#include "Tools/Playtest/Session/Match.h"
+
+#include <algorithm>
+
+namespace Playtest {
+
+using namespace Engine;
+using namespace Game::Scripts;
+using Boosters::BoosterType;
+
+namespace {
+
+// Saved indices of levels that suit a picture.
+constexpr int SHORT_LEVEL = 3;
+constexpr int BUSY_LEVEL = 12; ///< Every booster is unlocked.
+constexpr int HARD_LEVEL = 26;
+
+/// Where the pictures go. One serves all sessions, so that the shaders and models are loaded once.
+class Album {
+public:
+    Album(std::filesystem::path folder, Vec2Int size, std::FILE* out) : _folder(std::move(folder)), _size(size), _out(out) {}
+
+    void Add(std::string_view name)
+    {
+        if (!_view)
+            _view.emplace(_size);
+        std::filesystem::create_directories(_folder);
+        _view->Capture().SavePng(_folder / fmt::format("{}.png", name));
+        fmt::print(_out, R"({{"shot":"{}.png"}})" "\n", name);
+        std::fflush(_out);
+    }
+
+private:
+    std::filesystem::path _folder;
+    Vec2Int _size;
+    std::FILE* _out;
+    std::optional<OffscreenView> _view;
+};
+
+/// One session in front of the camera.
+struct Shoot {
+    Session& Game;
+    AutoPlayer Player;
+    Album& Pictures;
+
+    void Take(std::string_view name, double afterSeconds = 0)
+    {
+        Game.Run(afterSeconds);
+        Pictures.Add(name);
+    }
+};
+
+struct Series {
+    std::string Name;
+    int Level = 0;
+    std::function<void(Shoot&)> Script;
+};
+
+void Expect(bool happened, std::string_view what)
+{
+    if (!happened)
+        throw std::runtime_error(fmt::format("never got to {}", what));
+}
+
+/// Until the crate is well filled, or a third of the customers have been served.
+void PlayIntoLevel(Shoot& shoot)
+{
+    constexpr std::size_t FULL_CRATE = 18;
+    const auto isUnderWay = [] {
+        const Match match = *Match::Current();
+        const std::vector<GameCharacter*> customers = match.Customers();
+        return match.FieldFruit().size() >= FULL_CRATE ||
+               3 * std::ranges::count_if(customers, &GameCharacter::IsFilled) >= std::ssize(customers);
+    };
+    Expect(shoot.Player.EnterLevel() && shoot.Player.PlayUntil(isUnderWay), "the middle of the level");
+}
+
+void Opening(Shoot& shoot)
+{
+    shoot.Take("opening-loading", 1);
+    Expect(shoot.Player.EnterLevel(), "the first level");
+    shoot.Take("opening-level");
+
+    const Component* shown = nullptr;
+    const auto showsNextStage = [&] {
+        const Component* stage = FindRunning<Gameplay::TutorialStage>();
+        return stage && std::exchange(shown, stage) != stage;
+    };
+    for (int stage = 1; shoot.Player.PlayUntil(showsNextStage); ++stage)
+        shoot.Take(fmt::format("opening-tutorial-{}", stage), 0.7);
+}
+
+void Menu(Shoot& shoot)
+{
+    Expect(shoot.Game.WaitFor(UIState::Start), "the menu");
+    shoot.Take("menu", 2);
+    Expect(shoot.Game.TapButton("Play"), "the play button");
+    shoot.Take("menu-cover", 0.3);
+    Expect(shoot.Game.WaitFor(UIState::ActionPhase), "the level");
+    shoot.Take("menu-cover-closed");
+}
+
+void Play(Shoot& shoot)
+{
+    PlayIntoLevel(shoot);
+    shoot.Game.Run(1.5);
+
+    const Vec2 screen = World::Get<Screen>().Size;
+    InputFeed& input = World::Get<InputFeed>();
+    input.FingerDown(0, screen * Vec2(0.5f, 0.55f));
+    shoot.Game.Step();
+    input.FingerMove(0, screen * Vec2(0.4f, 0.55f));
+    shoot.Take("play-aim", 0.3);
+    input.FingerUp(0);
+
+    const auto isMerging = [] { return FindRunning<Items::ItemEffect>() != nullptr; };
+    shoot.Game.Run(3);
+    Expect(shoot.Player.PlayUntil(isMerging), "a merge");
+    shoot.Take("play-merge", 0.12);
+    Expect(shoot.Player.PlayUntil([] { return FindRunning<Items::ItemEffectCombo>() != nullptr; }), "a combo");
+    shoot.Take("play-combo", 0.3);
+    const auto isServing = [] { return std::ranges::any_of(Match::Current()->Customers(), &GameCharacter::IsGoingToFinish); };
+    Expect(shoot.Player.PlayUntil(isServing), "a customer");
+    shoot.Take("play-serving", 0.3);
+    shoot.Take("play-carrying", 1.2);
+}
+
+void Settings(Shoot& shoot)
+{
+    PlayIntoLevel(shoot);
+    Expect(shoot.Game.TapButton("Settings"), "the settings");
+    shoot.Take("settings", 1);
+}
+
+void UseBooster(Shoot& shoot, BoosterType type, const std::string& name, double effectSeconds)
+{
+    const auto& bar = *UI::Boosters::UIGameBoosters::Instance;
+    Expect(shoot.Game.Tap(bar.ButtonForType(type).Owner()), name);
+    if (bar.SelectedBooster == type) {
+        shoot.Take(name + "-hint", 0.8);
+        const std::vector<GameItem*> pile = Match::Current()->FieldFruit();
+        Expect(!pile.empty() && shoot.Game.Tap(pile[pile.size() / 2]->Owner()), "a fruit");
+    }
+    shoot.Take(name, effectSeconds);
+    shoot.Game.Run(3);
+}
+
+void AllBoosters(Shoot& shoot)
+{
+    PlayIntoLevel(shoot);
+    shoot.Game.Run(2);
+    UseBooster(shoot, BoosterType::Booster_1, "boosters-shake", 0.5);
+    UseBooster(shoot, BoosterType::Booster_2, "boosters-hammer", 0.5);
+    UseBooster(shoot, BoosterType::Booster_3, "boosters-grow", 0.25);
+    UseBooster(shoot, BoosterType::Booster_4, "boosters-sweep", 0.3);
+}
+
+void Win(Shoot& shoot)
+{
+    Expect(shoot.Player.EnterLevel() && shoot.Player.PlayUntil([] { return Match::Current()->GetLevel().HasEnded(); }), "the end");
+    shoot.Take("win-confetti", 0.7);
+    Expect(shoot.Game.WaitFor(UIState::Finish), "the win screen");
+    shoot.Take("win", 2);
+    Expect(shoot.Game.TapButton("Collect"), "the reward");
+    shoot.Take("win-coins", 0.7);
+    Expect(shoot.Game.WaitFor(UIState::Start), "the menu");
+    shoot.Take("win-road", 1.2);
+}
+
+void Lose(Shoot& shoot)
+{
+    const auto isUpToTheLine = [] {
+        const Match match = *Match::Current();
+        const float line = match.Get<Levels::LevelComponents>().LevelFinish()->Position().y;
+        return std::ranges::any_of(match.FieldFruit(), [&](const GameItem* fruit) {
+            return fruit->GetTransform().Position().y > line && fruit->IsOnFieldSince(Time::UtcNow() - std::chrono::seconds(2));
+        });
+    };
+    AutoPlayer careless(shoot.Game, AimOf(PlayerKind::Careless, 1));
+    Expect(careless.EnterLevel() && careless.PlayUntil(isUpToTheLine), "a full crate");
+    shoot.Take("lose-danger");
+    Expect(careless.PlayMatch().Outcome == Outcome::Lose, "the lose screen");
+    shoot.Take("lose", 1);
+}
+
+void CheatPanel(Shoot& shoot)
+{
+    Expect(shoot.Player.EnterLevel(), "the level");
+    Cheats::EzCheats::Instance->Open();
+    shoot.Take("cheats", 0.5);
+}
+
+std::vector<Series> AllSeries()
+{
+    std::vector<Series> all{
+        {"opening", 0, Opening},          {"menu", BUSY_LEVEL, Menu},
+        {"play", BUSY_LEVEL, Play},       {"settings", SHORT_LEVEL, Settings},
+        {"boosters", BUSY_LEVEL, AllBoosters}, {"win", SHORT_LEVEL, Win},
+        {"lose", HARD_LEVEL, Lose},       {"cheats", SHORT_LEVEL, CheatPanel},
+    };
+    for (int level = 0, count = CountLevels(); level < count; ++level) {
+        const std::string name = fmt::format("level-{:02}", level + 1);
+        all.push_back({name, level, [name](Shoot& shoot) {
+                           PlayIntoLevel(shoot);
+                           shoot.Take(name);
+                       }});
+    }
+    return all;
+}
+
+} // namespace
+
+bool RunShots(Arguments arguments, std::FILE* out)
+{
+    const Vec2Int size = arguments.TakeSize("--size").value_or(Vec2Int(540, 960));
+    const std::string language = arguments.TakeText("--language").value_or("en");
+    const std::string only = arguments.TakeText("--only").value_or("");
+    Album album(arguments.TakeOperand("DIR"), size, out);
+    arguments.Finish();
+    if (!ShippedContent()->HasData("Languages/" + language))
+        throw UsageError("the game does not speak " + language);
+
+    std::vector<Series> chosen = AllSeries();
+    std::erase_if(chosen, [&](const Series& series) { return !series.Name.starts_with(only); });
+    if (chosen.empty())
+        throw UsageError("no series is called " + only);
+
+    int errors = 0;
+    for (const Series& series : chosen) {
+        fmt::print(stderr, "{}\n", series.Name);
+        SessionOptions options = SessionOptions::AtLevel(series.Level);
+        options.Saved["Coins"] = 15 * series.Level;
+        options.Language = language;
+        options.ScreenSize = FitScreen(size);
+        Session session(options);
+        Shoot shoot{session, AutoPlayer(session), album};
+        Log::Guard([&] { series.Script(shoot); });
+        errors += CloseAndReport(session);
+    }
+    return errors == 0;
+}
+
+} // namespace Playtest

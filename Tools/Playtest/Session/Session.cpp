@@ -1,0 +1,125 @@
+#include "Tools/Playtest/Session/Session.h"
+
+#include "Engine/Data/Content.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Platform/Application.h"
+#include "Engine/Preferences/Preferences.h"
+#include "Engine/Scene/SceneLoad.h"
+#include "Game/Scripts/Core/StaticPrefs.h"
+#include "Game/Scripts/Core/UIManager.h"
+#include "Tools/Playtest/Session/Finding.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Playtest {
+
+using namespace Engine;
+using namespace Game::Scripts::Core;
+
+const std::shared_ptr<Content>& ShippedContent()
+{
+    static const auto content = std::make_shared<Content>(FindContentFolder());
+    return content;
+}
+
+SessionOptions SessionOptions::AtLevel(int index, std::uint64_t seed)
+{
+    return {.Seed = seed, .Saved = {{"Level", index}, {"CompleteLevelsCount", index}}};
+}
+
+Session::Session(const SessionOptions& options)
+    : _logRedirect([this](Log::Severity severity, std::string_view message) {
+          (severity == Log::Severity::Error ? _errors : _information).emplace_back(message);
+      })
+{
+    _world.emplace(WorldOptions{.Files = ShippedContent(),
+                                .Seed = options.Seed,
+                                .PreferencesFile = options.PreferencesFile,
+                                .Language = options.Language});
+    World::Get<Screen>().Size = options.ScreenSize;
+    for (const auto& [key, value] : options.Saved)
+        Preferences::Set(key, value);
+    SceneLoad::Now("Boot");
+}
+
+void Session::Step(double seconds)
+{
+    _world->Step(seconds);
+    _invariants.Check();
+}
+
+void Session::Run(double seconds)
+{
+    for (long framesLeft = std::lround(seconds / FRAME_SECONDS); framesLeft > 0; --framesLeft)
+        Step();
+}
+
+bool Session::RunUntil(const Condition& condition, double seconds)
+{
+    for (long framesLeft = std::lround(seconds / FRAME_SECONDS); !condition(); --framesLeft) {
+        if (framesLeft <= 0)
+            return false;
+        Step();
+    }
+    return true;
+}
+
+bool Session::WaitFor(UIState state, double seconds)
+{
+    return RunUntil([&] { return StaticPrefs::LoadingComplete() && State() == state; }, seconds);
+}
+
+UIState Session::State() const
+{
+    return StaticPrefs::LoadingComplete() ? UIManager::Instance->CurrentState() : UIState::LoadingScreen;
+}
+
+void Session::Tap(Vec2 position)
+{
+    InputFeed& input = World::Get<InputFeed>();
+    input.FingerDown(0, position);
+    Step();
+    input.FingerUp(0);
+    Step();
+}
+
+bool Session::Tap(const SceneObject& target, double seconds)
+{
+    return TapWhenFound([remembered = Ref(target)] { return remembered ? TouchPoint(*remembered) : std::nullopt; },
+                        seconds);
+}
+
+bool Session::TapButton(std::string_view name, double seconds)
+{
+    const auto findPoint = [name]() -> std::optional<Vec2> {
+        for (const SceneObject* button : ReachableButtons()) {
+            if (IsAtOrBelow(*button, name))
+                return TouchPoint(*button);
+        }
+        return std::nullopt;
+    };
+    return TapWhenFound(findPoint, seconds);
+}
+
+bool Session::TapWhenFound(const std::function<std::optional<Vec2>()>& findPoint, double seconds)
+{
+    // Nobody aims at a button that is still sliding in, so it has to be in the same place in two frames.
+    constexpr float STILL_PIXELS = 2;
+    std::optional<Vec2> point;
+    const auto standsStill = [&] {
+        const std::optional<Vec2> before = std::exchange(point, findPoint());
+        return before && point && glm::distance(*before, *point) < STILL_PIXELS;
+    };
+    if (!RunUntil(standsStill, seconds))
+        return false;
+    Tap(*point);
+    return true;
+}
+
+int Session::CountLogged(std::string_view message) const
+{
+    return static_cast<int>(std::ranges::count(_information, message));
+}
+
+} // namespace Playtest

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "Engine/Core/Log.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/Scene/World.h"
+#include "Game/Scripts/Core/UIState.h"
+#include "Tools/Playtest/Session/Invariants.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+
+namespace Playtest {
+
+/// The content beside the executable, parsed once for all sessions.
+const std::shared_ptr<Engine::Content>& ShippedContent();
+
+struct SessionOptions {
+    /// A player who has won every level before the one with this saved index.
+    static SessionOptions AtLevel(int index, std::uint64_t seed = 1);
+
+    std::uint64_t Seed = 1;
+    std::map<std::string, int> Saved;      ///< Written into the preferences before the game boots.
+    std::filesystem::path PreferencesFile; ///< Empty keeps them in memory.
+    std::string Language = "en";
+    Engine::Vec2Int ScreenSize = Engine::Screen{}.Size;
+};
+
+/// One run of the shipped game, from its boot scene, on a stepped clock and without a window. It owns the current
+/// world, takes the log, and checks the invariants after every frame: a broken one is an error like any other.
+class Session final {
+public:
+    using Condition = std::function<bool()>;
+
+    static constexpr double FRAME_SECONDS = 1.0 / 60;
+
+    explicit Session(const SessionOptions& options = {});
+
+    /// One frame.
+    void Step(double seconds = FRAME_SECONDS);
+    void Run(double seconds);
+
+    /// Steps until the condition holds. False when it still does not after that long.
+    [[nodiscard]] bool RunUntil(const Condition& condition, double seconds = 20);
+
+    /// The same, until the loading overlay has gone and the UI is in this state.
+    [[nodiscard]] bool WaitFor(UIState state, double seconds = 20);
+
+    /// LoadingScreen for as long as the loading overlay is up.
+    UIState State() const;
+
+    /// A finger down for one frame and up in the next, at screen pixels.
+    void Tap(Engine::Vec2 position);
+
+    /// Waits until a finger can reach the object, then taps it. False when none could in that time.
+    [[nodiscard]] bool Tap(const Engine::SceneObject& target, double seconds = 5);
+
+    /// The same for the first button that can be reached and has this name, or lies below an object that has.
+    [[nodiscard]] bool TapButton(std::string_view name, double seconds = 5);
+
+    /// Ends the game, so that what its clean-up logs is among the errors. Nothing else may follow.
+    void Close() { _world.reset(); }
+
+    const std::vector<std::string>& Errors() const { return _errors; }
+    std::vector<std::string> TakeErrors() { return std::exchange(_errors, {}); }
+
+    /// How many information lines so far were exactly this.
+    int CountLogged(std::string_view message) const;
+
+private:
+    bool TapWhenFound(const std::function<std::optional<Engine::Vec2>()>& findPoint, double seconds);
+
+    std::vector<std::string> _errors;
+    std::vector<std::string> _information;
+    Engine::Log::Redirect _logRedirect;
+    std::optional<Engine::World> _world;
+    Invariants _invariants;
+};
+
+} // namespace Playtest
