@@ -1,7 +1,8 @@
 #include "Tools/Playtest/Commands/Commands.h"
 
-#include "Game/Scripts/Core/LevelsContainer.h"
 #include "Tools/Playtest/Session/Session.h"
+
+#include "Game/Scripts/Core/LevelsContainer.h"
 
 namespace Playtest {
 

@@ -1,6 +1,7 @@
-#include "Engine/Core/Names.h"
 #include "Tools/Playtest/Commands/Commands.h"
 #include "Tools/Playtest/Players/AutoPlayer.h"
+
+#include "Engine/Core/Names.h"
 
 #include <cctype>
 
@@ -34,8 +35,10 @@ static bool PlayOnce(int level, std::uint64_t seed, PlayerKind player, int& wins
     const int errors = CloseAndReport(session);
     wins += result.Outcome == Outcome::Win ? 1 : 0;
 
-    fmt::print(out, R"({{"level":{},"seed":{},"player":"{}","outcome":"{}","seconds":{:.1f},"errors":{}}})" "\n", level,
-               seed, WordFor(player), WordFor(result.Outcome), result.Seconds, errors);
+    fmt::print(out,
+               R"({{"level":{},"seed":{},"player":"{}","outcome":"{}","seconds":{:.1f},"errors":{}}})"
+               "\n",
+               level, seed, WordFor(player), WordFor(result.Outcome), result.Seconds, errors);
     std::fflush(out);
     return errors == 0 && result.Outcome != Outcome::Stuck;
 }

@@ -1,16 +1,18 @@
-#include "Engine/Data/Content.h"
-#include "Engine/Input/Input.h"
-#include "Engine/Platform/OffscreenView.h"
+#include "Tools/Playtest/Commands/Commands.h"
+#include "Tools/Playtest/Players/AutoPlayer.h"
+#include "Tools/Playtest/Session/Finding.h"
+#include "Tools/Playtest/Session/Match.h"
+
 #include "Game/Scripts/Boosters/UIBoosterButton.h"
 #include "Game/Scripts/Cheats/EzCheats.h"
 #include "Game/Scripts/Gameplay/TutorialStage.h"
 #include "Game/Scripts/Items/ItemsEffects/ItemEffectCombo.h"
 #include "Game/Scripts/Level/LevelComponents.h"
 #include "Game/Scripts/UI/Boosters/UIGameBoosters.h"
-#include "Tools/Playtest/Commands/Commands.h"
-#include "Tools/Playtest/Players/AutoPlayer.h"
-#include "Tools/Playtest/Session/Finding.h"
-#include "Tools/Playtest/Session/Match.h"
+
+#include "Engine/Data/Content.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Platform/OffscreenView.h"
 
 #include <algorithm>
 
@@ -30,7 +32,10 @@ constexpr int HARD_LEVEL = 26;
 /// Where the pictures go. One serves all sessions, so that the shaders and models are loaded once.
 class Album {
 public:
-    Album(std::filesystem::path folder, Vec2Int size, std::FILE* out) : _folder(std::move(folder)), _size(size), _out(out) {}
+    Album(std::filesystem::path folder, Vec2Int size, std::FILE* out)
+        : _folder(std::move(folder)), _size(size), _out(out)
+    {
+    }
 
     void Add(std::string_view name)
     {
@@ -38,7 +43,10 @@ public:
             _view.emplace(_size);
         std::filesystem::create_directories(_folder);
         _view->Capture().SavePng(_folder / fmt::format("{}.png", name));
-        fmt::print(_out, R"({{"shot":"{}.png"}})" "\n", name);
+        fmt::print(_out,
+                   R"({{"shot":"{}.png"}})"
+                   "\n",
+                   name);
         std::fflush(_out);
     }
 
@@ -131,7 +139,9 @@ void Play(Shoot& shoot)
     shoot.Take("play-merge", 0.12);
     Expect(shoot.Player.PlayUntil([] { return FindRunning<Items::ItemEffectCombo>() != nullptr; }), "a combo");
     shoot.Take("play-combo", 0.3);
-    const auto isServing = [] { return std::ranges::any_of(Match::Current()->Customers(), &GameCharacter::IsGoingToFinish); };
+    const auto isServing = [] {
+        return std::ranges::any_of(Match::Current()->Customers(), &GameCharacter::IsGoingToFinish);
+    };
     Expect(shoot.Player.PlayUntil(isServing), "a customer");
     shoot.Take("play-serving", 0.3);
     shoot.Take("play-carrying", 1.2);
@@ -169,7 +179,8 @@ void AllBoosters(Shoot& shoot)
 
 void Win(Shoot& shoot)
 {
-    Expect(shoot.Player.EnterLevel() && shoot.Player.PlayUntil([] { return Match::Current()->GetLevel().HasEnded(); }), "the end");
+    Expect(shoot.Player.EnterLevel() && shoot.Player.PlayUntil([] { return Match::Current()->GetLevel().HasEnded(); }),
+           "the end");
     shoot.Take("win-confetti", 0.7);
     Expect(shoot.Game.WaitFor(UIState::Finish), "the win screen");
     shoot.Take("win", 2);
@@ -185,7 +196,8 @@ void Lose(Shoot& shoot)
         const Match match = *Match::Current();
         const float line = match.Get<Levels::LevelComponents>().LevelFinish()->Position().y;
         return std::ranges::any_of(match.FieldFruit(), [&](const GameItem* fruit) {
-            return fruit->GetTransform().Position().y > line && fruit->IsOnFieldSince(Time::UtcNow() - std::chrono::seconds(2));
+            return fruit->GetTransform().Position().y > line &&
+                   fruit->IsOnFieldSince(Time::UtcNow() - std::chrono::seconds(2));
         });
     };
     AutoPlayer careless(shoot.Game, AimOf(PlayerKind::Careless, 1));
@@ -205,10 +217,14 @@ void CheatPanel(Shoot& shoot)
 std::vector<Series> AllSeries()
 {
     std::vector<Series> all{
-        {"opening", 0, Opening},          {"menu", BUSY_LEVEL, Menu},
-        {"play", BUSY_LEVEL, Play},       {"settings", SHORT_LEVEL, Settings},
-        {"boosters", BUSY_LEVEL, AllBoosters}, {"win", SHORT_LEVEL, Win},
-        {"lose", HARD_LEVEL, Lose},       {"cheats", SHORT_LEVEL, CheatPanel},
+        {"opening", 0, Opening},
+        {"menu", BUSY_LEVEL, Menu},
+        {"play", BUSY_LEVEL, Play},
+        {"settings", SHORT_LEVEL, Settings},
+        {"boosters", BUSY_LEVEL, AllBoosters},
+        {"win", SHORT_LEVEL, Win},
+        {"lose", HARD_LEVEL, Lose},
+        {"cheats", SHORT_LEVEL, CheatPanel},
     };
     for (int level = 0, count = CountLevels(); level < count; ++level) {
         const std::string name = fmt::format("level-{:02}", level + 1);

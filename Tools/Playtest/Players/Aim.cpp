@@ -68,14 +68,17 @@ private:
     /// Wanted, when nobody is seen to want anything that it could grow into.
     bool IsWorthKeeping() const
     {
-        const auto wantsLarger = [&](const std::set<ItemId>& wanted) { return wanted.upper_bound(_ball.Kind) != wanted.end(); };
+        const auto wantsLarger = [&](const std::set<ItemId>& wanted) {
+            return wanted.upper_bound(_ball.Kind) != wanted.end();
+        };
         return IsWantedNow() || (_sight.WantedLater.contains(_ball.Kind) && !wantsLarger(_sight.WantedNow) &&
                                  !wantsLarger(_sight.WantedLater));
     }
 
     std::vector<Shape>::const_iterator FindWithin(float gap, ItemId kind) const
     {
-        return std::ranges::find_if(_pile, [&](const Shape& other) { return other.Kind == kind && _ball.GapTo(other) < gap; });
+        return std::ranges::find_if(_pile,
+                                    [&](const Shape& other) { return other.Kind == kind && _ball.GapTo(other) < gap; });
     }
 
     /// Straight down, to the first thing in its way.
@@ -159,7 +162,8 @@ float AimCarefully(const Sight& sight)
     float bestX = 0;
     float bestWorth = -std::numeric_limits<float>::infinity();
     for (int place = 0; place < PLACES_CONSIDERED; ++place) {
-        const float x = Lerp(sight.Left + radius, sight.Right - radius, static_cast<float>(place) / (PLACES_CONSIDERED - 1));
+        const float x =
+            Lerp(sight.Left + radius, sight.Right - radius, static_cast<float>(place) / (PLACES_CONSIDERED - 1));
         if (const float worth = Forecast(sight, x).Worth(); worth > bestWorth) {
             bestWorth = worth;
             bestX = x;

@@ -1,9 +1,10 @@
 #include "Tools/Playtest/Players/AutoPlayer.h"
 
-#include "Engine/Rendering/Camera.h"
-#include "Engine/Scene/UITransform.h"
 #include "Tools/Playtest/Session/Finding.h"
 #include "Tools/Playtest/Session/Match.h"
+
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Scene/UITransform.h"
 
 #include <algorithm>
 

@@ -1,13 +1,15 @@
 #include "Tools/Playtest/Players/Sight.h"
 
-#include "Engine/Animation/Animator.h"
-#include "Engine/Scene/SceneObject.h"
-#include "Game/Scripts/Level/LevelComponents.h"
+#include "Tools/Playtest/Session/Match.h"
+
 #include "Game/Scripts/Characters/Core/IncognitoGameCharacter.h"
 #include "Game/Scripts/Items/ItemsMerging/ItemsMergingSettings.h"
 #include "Game/Scripts/Items/ItemsSpawning/ItemsPrototypes.h"
 #include "Game/Scripts/Items/ItemsSpawning/ItemsSpawningSettings.h"
-#include "Tools/Playtest/Session/Match.h"
+#include "Game/Scripts/Level/LevelComponents.h"
+
+#include "Engine/Animation/Animator.h"
+#include "Engine/Scene/SceneObject.h"
 
 namespace Playtest {
 
@@ -37,7 +39,8 @@ Sight Sight::Of(const Match& match)
     Sight sight{.Left = walls.GetMinX(), .Right = walls.GetMaxX(), .Held = Seen(*match.HeldFruit())};
 
     for (const Template<GameItem>& prototype : match.Get<Items::ItemsPrototypes>().Prototypes) {
-        const std::optional<ItemId> merged = match.Get<Items::ItemsMergingSettings>().TryMergeItem(prototype->GetItemId());
+        const std::optional<ItemId> merged =
+            match.Get<Items::ItemsMergingSettings>().TryMergeItem(prototype->GetItemId());
         sight.Kinds[prototype->GetItemId()] = {prototype->ItemSize().x / 2, merged.value_or(ItemId::None)};
     }
     const SceneObject& crate = match.Get<Levels::LevelComponents>().MergeFieldAnimator()->Owner();

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "Engine/Physics/Collider.h"
 #include "Game/Scripts/Items/Core/ItemId.h"
+
+#include "Engine/Physics/Collider.h"
 
 #include <map>
 #include <set>

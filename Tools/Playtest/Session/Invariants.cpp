@@ -1,13 +1,15 @@
 #include "Tools/Playtest/Session/Invariants.h"
 
-#include "Engine/Core/Log.h"
-#include "Engine/Core/Names.h"
-#include "Engine/Scene/SceneObject.h"
+#include "Tools/Playtest/Session/Match.h"
+
 #include "Game/Scripts/Items/ItemsPool/IItemsPool.h"
 #include "Game/Scripts/Items/ItemsSpawning/IItemsSpawner.h"
 #include "Game/Scripts/Items/ItemsSpawning/ItemsSpawningSettings.h"
 #include "Game/Scripts/Level/LevelComponents.h"
-#include "Tools/Playtest/Session/Match.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Names.h"
+#include "Engine/Scene/SceneObject.h"
 
 #include <algorithm>
 

@@ -1,12 +1,13 @@
 #include "Tools/Playtest/Session/Match.h"
 
-#include "Engine/Scene/SceneObject.h"
 #include "Game/Scripts/Characters/CharactersMovement/CharactersLocation.h"
 #include "Game/Scripts/Core/GameManager.h"
 #include "Game/Scripts/Items/Core/IItemsSystem.h"
 #include "Game/Scripts/Items/ItemsDropping/IDropController.h"
 #include "Game/Scripts/Level/LevelComponents.h"
 #include "Game/Scripts/Level/LevelInstaller.h"
+
+#include "Engine/Scene/SceneObject.h"
 
 namespace Playtest {
 

@@ -1,13 +1,15 @@
 #include "Tools/Playtest/Session/Session.h"
 
+#include "Tools/Playtest/Session/Finding.h"
+
+#include "Game/Scripts/Core/StaticPrefs.h"
+#include "Game/Scripts/Core/UIManager.h"
+
 #include "Engine/Data/Content.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Platform/Application.h"
 #include "Engine/Preferences/Preferences.h"
 #include "Engine/Scene/SceneLoad.h"
-#include "Game/Scripts/Core/StaticPrefs.h"
-#include "Game/Scripts/Core/UIManager.h"
-#include "Tools/Playtest/Session/Finding.h"
 
 #include <algorithm>
 #include <cmath>

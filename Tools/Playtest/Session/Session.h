@@ -1,10 +1,12 @@
 #pragma once
 
+#include "Tools/Playtest/Session/Invariants.h"
+
+#include "Game/Scripts/Core/UIState.h"
+
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/World.h"
-#include "Game/Scripts/Core/UIState.h"
-#include "Tools/Playtest/Session/Invariants.h"
 
 #include <functional>
 #include <map>
