@@ -108,6 +108,18 @@ void GameManager::FinishLevel(bool success, bool withoutTransition)
         UIManager::Instance->ChangeState(success ? UIState::Finish : UIState::Lose);
 }
 
+void GameManager::Win()
+{
+    if (!HasLevelEnded())
+        FinishLevel(true, false);
+}
+
+void GameManager::Lose()
+{
+    if (!HasLevelEnded())
+        FinishLevel(false, false);
+}
+
 void GameManager::UserTriggeredTransitionToNextLevel()
 {
     const bool toMenu =
@@ -158,6 +170,11 @@ void GameManager::ResetSaves()
 bool GameManager::IsInTutorialLevels() const
 {
     return SavedStateManager::Instance->LevelIndex() < std::ssize(_levelsContainer->Tutorials());
+}
+
+bool GameManager::HasLevelEnded() const
+{
+    return _curLevel && _curLevel->HasEnded();
 }
 
 void GameManager::BehindCover(void (GameManager::*step)())

@@ -31,8 +31,10 @@ public:
 
     /// Saves and pays a success, then shows the end screen or, `withoutTransition`, goes straight to the saved level.
     void FinishLevel(bool success, bool withoutTransition);
-    void Win() { FinishLevel(true, false); }
-    void Lose() { FinishLevel(false, false); }
+
+    /// For buttons: straight to the end screen, unless the current level has already ended.
+    void Win();
+    void Lose();
 
     /// Leaves an end screen, for the menu or the next level.
     void UserTriggeredTransitionToNextLevel();
@@ -52,6 +54,7 @@ private:
     void OnStart() override;
 
     bool IsInTutorialLevels() const;
+    bool HasLevelEnded() const;
     void BehindCover(void (GameManager::*step)());
     void NextLevel();
     void StartLevel();

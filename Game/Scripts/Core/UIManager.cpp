@@ -119,7 +119,10 @@ void UIManager::OnEndScreenBtnClick()
 
 void UIManager::OnTestWinLoseClick(bool isWin)
 {
-    GameManager::Instance->FinishLevel(isWin, /*withoutTransition=*/false);
+    if (isWin)
+        GameManager::Instance->Win();
+    else
+        GameManager::Instance->Lose();
 }
 
 const UIStateViewData& UIManager::ViewOf(UIState state) const

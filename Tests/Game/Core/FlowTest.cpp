@@ -45,6 +45,7 @@ children:
                          confettiVfx: Confetti, roadFOV: 70}
     children:
       Pivot: {children: {Eye: {components: {Camera: {}}}}}
+      Confetti: {components: {ParticleSystem: {burst: 1}}}
       Cheats: {rect: fill, components: {Button: {}, EzCheats: {openButton: ., closeButton: .}}}
       Hud: {extends: Flow/Hud}
 )";

@@ -6,6 +6,7 @@
 #include "Game/Scripts/Gameplay/MovesTracker.h"
 #include "Game/Scripts/UI/UIWinScreenCoins.h"
 
+#include "Engine/Rendering/ParticleSystem.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/UIGroup.h"
 
@@ -43,6 +44,19 @@ TEST_F(LevelTest, ASmoothWinCelebratesBeforeItsScreenAndPaysOnce)
     EXPECT_EQ(Saved().Coins(), 15);
 }
 
+TEST_F(LevelTest, TheConfettiBurstsAgainForAWinThatFollowsAnotherWithoutTheMenu)
+{
+    Play(ENDLESS);
+    const ParticleSystem& confetti = At("Confetti").Get<ParticleSystem>();
+    for (int win = 0; win < 2; ++win) {
+        CurLevel().Win();
+        EXPECT_TRUE(confetti.IsPlaying()) << "for win " << win;
+        ASSERT_TRUE(RunUntil([&] { return !confetti.IsPlaying(); }));
+        Flow().StartByIndex(ENDLESS);
+        Step();
+    }
+}
+
 TEST_F(LevelTest, WithoutSmoothEndingsTheScreenComesAtOnce)
 {
     Play(TIMED);
@@ -71,6 +85,7 @@ TEST_F(LevelTest, TheClockLosesOnceAndNoWinFollows)
     EXPECT_FALSE(CurLevel().HasEnded());
     Run(0.2);
     CurLevel().Win();
+    UIManager::Instance->OnTestWinLoseClick(true);
     EXPECT_TRUE(CurLevel().Complete());
     EXPECT_FALSE(CurLevel().CompleteWithVictory());
 
@@ -87,6 +102,8 @@ TEST_F(LevelTest, ALevelThatWasFinishedFromOutsideDoesNotEndAgain)
     Play(TIMED);
     Flow().Win();
     CurLevel().Win();
+    Flow().Win();
+    Flow().Lose();
     Run(3);
     EXPECT_EQ(State(), UIState::Finish);
     EXPECT_EQ(Saved().Coins(), 15);
@@ -222,6 +239,17 @@ components: {Level: {goals: [{type: Type2, type1Amount: 1, type2Amount: 2}, {typ
     EXPECT_FALSE(CurLevel().HasEnded());
     CurLevel().ProcessGoalType2();
     EXPECT_TRUE(CurLevel().CompleteWithVictory());
+}
+
+TEST_F(LevelTest, EachCompletedGoalIsAnnouncedWithTheScoreSoFar)
+{
+    Play(COUNTED);
+    std::vector<std::pair<int, int>> scores;
+    CurLevel().GoalCompleteEvent.Subscribe(&Flow(), [&](int score, int total) { scores.emplace_back(score, total); });
+    CurLevel().CompleteGoal();
+    CurLevel().CompleteGoal();
+    EXPECT_EQ(scores, (std::vector<std::pair<int, int>>{{1, 0}, {2, 0}}));
+    EXPECT_FALSE(CurLevel().HasEnded());
 }
 
 } // namespace

@@ -15,7 +15,7 @@ class EndScreensTest : public ScreensTest {
 protected:
     void WinAndCollect()
     {
-        Flow().Win();
+        Flow().FinishLevel(true, false);
         Run(0.6);
         Press(At("Win/Collect"));
     }
@@ -89,7 +89,7 @@ TEST_F(EndScreensTest, AFlightThatIsInterruptedEndsAndTheNextRewardCanBeCollecte
     EXPECT_EQ(TextAt("Coins"), "15");
 
     WinAndCollect();
-    Flow().Win();
+    Flow().FinishLevel(true, false);
     Step();
     EXPECT_EQ(FlyingCoins(), 0U);
     WinAndCollect();
@@ -102,7 +102,7 @@ TEST_F(EndScreensTest, AnEarlierWinDoesNotBringTheButtonForward)
     Boot();
     Flow().Win();
     Run(0.3);
-    Flow().Win();
+    Flow().FinishLevel(true, false);
     Run(0.3);
     EXPECT_FALSE(At("Win/Collect").IsActive());
 }
@@ -157,7 +157,7 @@ TEST_F(EndScreensTest, AnEarlierLossNeitherRestartsALevelNorCutsALaterLossShort)
     EXPECT_TRUE(_vibrations.empty());
 
     for (int loss = 0; loss < 2; ++loss) {
-        Flow().Lose();
+        Flow().FinishLevel(false, false);
         Run(1.9);
     }
     EXPECT_EQ(State(), UIState::Lose);
