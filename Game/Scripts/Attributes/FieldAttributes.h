@@ -34,9 +34,4 @@ struct RequireInterfaceAttribute {
     const std::vector<std::type_index> RequiredTypes;
 };
 
-/// Accepts only scene objects that carry at least one of these components.
-struct RequireOneOfComponentsAttribute {
-    const std::vector<std::type_index> RequiredTypes;
-};
-
 } // namespace Game::Scripts::Attributes

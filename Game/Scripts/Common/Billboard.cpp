@@ -3,9 +3,9 @@
 #include "Engine/Data/Type.h"
 #include "Engine/Rendering/Camera.h"
 
-using namespace Engine;
-
 namespace Game::Scripts::Common {
+
+using namespace Engine;
 
 static const Registration<Billboard> REGISTRATION;
 

@@ -2,9 +2,9 @@
 
 #include "Engine/Data/Type.h"
 
-using namespace Engine;
-
 namespace Game::Scripts::Common {
+
+using namespace Engine;
 
 void IntRange::Describe(Type<IntRange>& type)
 {

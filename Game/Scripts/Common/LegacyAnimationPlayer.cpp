@@ -3,9 +3,9 @@
 #include "Engine/Animation/ClipPlayer.h"
 #include "Engine/Data/Type.h"
 
-using namespace Engine;
-
 namespace Game::Scripts::Common {
+
+using namespace Engine;
 
 static const Registration<LegacyAnimationPlayer> REGISTRATION;
 

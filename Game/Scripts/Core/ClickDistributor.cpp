@@ -3,9 +3,9 @@
 #include "Engine/Data/Type.h"
 #include "Engine/UI/Button.h"
 
-using namespace Engine;
-
 namespace Game::Scripts::Core {
+
+using namespace Engine;
 
 static const Registration<ClickDistributor> REGISTRATION;
 

@@ -5,16 +5,16 @@
 #include <algorithm>
 #include <stdexcept>
 
-using namespace Engine;
-
 namespace Game::Scripts::Core {
+
+using namespace Engine;
 
 static constexpr std::string_view NAME = TypeName<InstanceContainer>();
 
 void InstanceContainer::UnregisterAll()
 {
     ForEach<IDisposable>([](IDisposable& service) { service.Dispose(); });
-    _entries.clear();
+    _instances.clear();
     ++_revision;
 }
 
@@ -29,7 +29,7 @@ void InstanceContainer::Add(std::string_view key, std::shared_ptr<IBindable> ins
         return;
     }
     auto* updatable = dynamic_cast<IUpdatable*>(instance.get());
-    _entries.push_back({key, std::move(instance), updatable});
+    _instances.push_back({key, std::move(instance), updatable});
     ++_revision;
 }
 
@@ -41,14 +41,14 @@ void InstanceContainer::Remove(std::string_view key)
         return;
     }
     dynamic_cast<IDisposable&>(*entry->Instance).Dispose();
-    std::erase_if(_entries, [key](const Entry& other) { return other.Key == key; });
+    std::erase_if(_instances, [key](const Entry& other) { return other.Key == key; });
     ++_revision;
 }
 
 const InstanceContainer::Entry* InstanceContainer::Find(std::string_view key) const
 {
-    const auto entry = std::ranges::find(_entries, key, &Entry::Key);
-    return entry == _entries.end() ? nullptr : &*entry;
+    const auto entry = std::ranges::find(_instances, key, &Entry::Key);
+    return entry == _instances.end() ? nullptr : &*entry;
 }
 
 const std::shared_ptr<IBindable>& InstanceContainer::InstanceOf(std::string_view key) const

@@ -38,7 +38,7 @@ public:
     void ForEach(Visitor visit) const
     {
         const int revision = _revision;
-        for (const Entry& entry : _entries) {
+        for (const Entry& entry : _instances) {
             if (T* found = entry.As<T>()) {
                 visit(*found);
                 ThrowIfChangedSince(revision);
@@ -78,7 +78,7 @@ private:
     const std::shared_ptr<IBindable>& InstanceOf(std::string_view key) const;
     void ThrowIfChangedSince(int revision) const;
 
-    std::vector<Entry> _entries;
+    std::vector<Entry> _instances;
     int _revision = 0;
 };
 

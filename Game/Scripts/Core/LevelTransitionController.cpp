@@ -7,9 +7,9 @@
 
 #include <utility>
 
-using namespace Engine;
-
 namespace Game::Scripts::Core {
+
+using namespace Engine;
 
 static const Registration<LevelTransitionController> REGISTRATION;
 

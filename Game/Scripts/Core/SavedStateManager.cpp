@@ -8,10 +8,9 @@
 #include <algorithm>
 #include <array>
 
-using namespace Engine;
-
 namespace Game::Scripts::Core {
 
+using namespace Engine;
 using Boosters::BoosterType;
 
 namespace {

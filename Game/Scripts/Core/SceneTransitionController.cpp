@@ -13,9 +13,9 @@
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/UIGroup.h"
 
-using namespace Engine;
-
 namespace Game::Scripts::Core {
+
+using namespace Engine;
 
 static const Registration<SceneTransitionController> REGISTRATION;
 

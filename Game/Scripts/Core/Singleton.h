@@ -21,22 +21,22 @@ public:
     static std::shared_ptr<T> Instance()
     {
         const Slot& slot = CurrentSlot();
-        if (!slot.Published)
+        if (!slot._instance)
             Engine::Log::Error("Failed to get instance of type: T! Call Singleton<T>(instance) constructor first!");
-        return slot.Published;
+        return slot._instance;
     }
 
     /// Leaves a newer holder's instance alone: a level is cleaned up after the next one has been made.
     void Dispose() override
     {
-        if (Slot& slot = CurrentSlot(); slot.Publisher == this)
+        if (Slot& slot = CurrentSlot(); slot._publisher == this)
             slot = {};
     }
 
 private:
     struct Slot {
-        std::shared_ptr<T> Published;
-        const Singleton* Publisher = nullptr; ///< Only ever compared.
+        std::shared_ptr<T> _instance;
+        const Singleton* _publisher = nullptr; ///< Only ever compared.
     };
 
     static Slot& CurrentSlot() { return Engine::World::Get<Slot>(); }

@@ -6,9 +6,9 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Data/Type.h"
 
-using namespace Engine;
-
 namespace Game::Scripts::Gameplay {
+
+using namespace Engine;
 
 static const Registration<GameTimer> REGISTRATION;
 
@@ -22,11 +22,26 @@ void GameTimer::OnCreate()
     Instance = this;
 }
 
+void GameTimer::OnStart()
+{
+    FollowCheats(std::bind_front(&GameTimer::UpdateUnlimitedTime, this));
+}
+
 void GameTimer::InitForLevel(int seconds, bool timeVisible, bool loseConditionReachable)
 {
+    _secondsLeft = static_cast<float>(seconds);
+    StartCounting(loseConditionReachable);
+
     _uiMovesTracker->Initialize(seconds);
-    StartCounting(timeVisible, loseConditionReachable);
-    SetSecondsLeft(static_cast<float>(seconds));
+    _uiMovesTracker->UpdateVisibility(timeVisible);
+    _uiMovesTracker->UpdateUnlimitedMoves(IsUnlimited());
+    _uiMovesTracker->UpdateTimeLeft(_secondsLeft);
+}
+
+void GameTimer::StopAndHide()
+{
+    StopCounting();
+    _uiMovesTracker->UpdateVisibility(false);
 }
 
 void GameTimer::Update()
@@ -55,14 +70,10 @@ void GameTimer::SetSecondsLeft(float seconds)
     _uiMovesTracker->UpdateTimeLeft(seconds);
 }
 
-void GameTimer::SetViewVisible(bool visible)
+void GameTimer::UpdateUnlimitedTime(bool unlimited)
 {
-    _uiMovesTracker->UpdateVisibility(visible);
-}
-
-void GameTimer::SetViewUnlimited(bool unlimited)
-{
-    _uiMovesTracker->UpdateUnlimitedMoves(unlimited);
+    SetUnlimitedFromCheats(unlimited);
+    _uiMovesTracker->UpdateUnlimitedMoves(IsUnlimited());
 }
 
 } // namespace Game::Scripts::Gameplay

@@ -24,6 +24,10 @@ public:
     float SecondsLeft() const { return _secondsLeft; }
 
     void InitForLevel(int seconds, bool timeVisible, bool loseConditionReachable);
+
+    /// For a level that uses the other counter.
+    void StopAndHide();
+
     void StopTimer() { StopCounting(); }
 
     /// The time arrives when its pop-up has played. A stopped countdown stays stopped.
@@ -31,9 +35,10 @@ public:
 
 private:
     void OnCreate() override;
+    void OnStart() override;
     void Update() override;
-    void SetViewVisible(bool visible) override;
-    void SetViewUnlimited(bool unlimited) override;
+
+    void UpdateUnlimitedTime(bool unlimited);
 
     void SetSecondsLeft(float seconds);
 

@@ -4,39 +4,26 @@
 
 namespace Game::Scripts::Gameplay {
 
-void LevelCounter::OnStart()
+void LevelCounter::StartCounting(bool loseConditionReachable)
+{
+    _levelIsOver = false;
+    _unlimitedMovesForLevel = !loseConditionReachable;
+}
+
+void LevelCounter::FollowCheats(const std::function<void(bool)>& handler)
 {
     _cheats = Cheats::EzCheats::Instance;
     if (!_cheats)
         return;
-    _cheats->UnlimitedMovesUpdated.Subscribe(this, &LevelCounter::UpdateUnlimitedMoves);
-    UpdateUnlimitedMoves(_cheats->UnlimitedMoves());
+
+    _cheatsSubscription = _cheats->UnlimitedMovesUpdated.Subscribe(this, handler);
+    handler(_cheats->UnlimitedMoves());
 }
 
 void LevelCounter::OnDestroy()
 {
     if (_cheats)
-        _cheats->UnlimitedMovesUpdated.Unsubscribe(this, &LevelCounter::UpdateUnlimitedMoves);
-}
-
-void LevelCounter::StartCounting(bool visible, bool loseConditionReachable)
-{
-    _levelIsOver = false;
-    _unlimitedMovesForLevel = !loseConditionReachable;
-    SetViewVisible(visible);
-    SetViewUnlimited(IsUnlimited());
-}
-
-void LevelCounter::StopAndHide()
-{
-    StopCounting();
-    SetViewVisible(false);
-}
-
-void LevelCounter::UpdateUnlimitedMoves(bool unlimited)
-{
-    _unlimitedMovesFromCheats = unlimited;
-    SetViewUnlimited(IsUnlimited());
+        _cheats->UnlimitedMovesUpdated.Unsubscribe(_cheatsSubscription);
 }
 
 } // namespace Game::Scripts::Gameplay

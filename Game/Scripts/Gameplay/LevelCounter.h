@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Event.h"
 #include "Engine/Scene/Component.h"
 
 namespace Game::Scripts::Cheats {
@@ -11,31 +12,27 @@ namespace Game::Scripts::Gameplay {
 /// What the move counter and the countdown share: whether they count, and what makes them unlimited.
 /// Both live as long as the game scene, and each level starts one of them.
 class LevelCounter : public Engine::Component {
-public:
-    /// For the counter that a level does not use.
-    void StopAndHide();
-
 protected:
     explicit LevelCounter(bool levelIsOver) : _levelIsOver(levelIsOver) {}
 
-    void StartCounting(bool visible, bool loseConditionReachable);
+    void StartCounting(bool loseConditionReachable);
     void StopCounting() { _levelIsOver = true; }
     bool IsCounting() const { return !_levelIsOver && !IsUnlimited(); }
 
-private:
-    virtual void SetViewVisible(bool visible) = 0;
-    virtual void SetViewUnlimited(bool unlimited) = 0;
-
-    void OnStart() override;
-    void OnDestroy() override;
-
     bool IsUnlimited() const { return _unlimitedMovesForLevel || _unlimitedMovesFromCheats; }
-    void UpdateUnlimitedMoves(bool unlimited);
+    void SetUnlimitedFromCheats(bool unlimited) { _unlimitedMovesFromCheats = unlimited; }
+
+    /// Reports the cheat panel's unlimited switch now and whenever it changes. Does nothing without a panel.
+    void FollowCheats(const std::function<void(bool)>& handler);
+
+private:
+    void OnDestroy() override;
 
     bool _unlimitedMovesForLevel = false;
     bool _unlimitedMovesFromCheats = false;
     bool _levelIsOver;
     Engine::Ref<Cheats::EzCheats> _cheats;
+    Engine::Subscription _cheatsSubscription{};
 };
 
 } // namespace Game::Scripts::Gameplay

@@ -8,9 +8,9 @@
 
 #include "Engine/Data/Type.h"
 
-using namespace Engine;
-
 namespace Game::Scripts::Gameplay {
+
+using namespace Engine;
 
 static const Registration<MovesTracker> REGISTRATION;
 
@@ -26,11 +26,26 @@ void MovesTracker::OnCreate()
     Instance = this;
 }
 
+void MovesTracker::OnStart()
+{
+    FollowCheats(std::bind_front(&MovesTracker::UpdateUnlimitedMoves, this));
+}
+
 void MovesTracker::InitForLevel(int moves, bool movesVisible, bool loseConditionReachable)
 {
+    _movesLeft = moves;
+    StartCounting(loseConditionReachable);
+
     _uiMovesTracker->Initialize(moves);
-    StartCounting(movesVisible, loseConditionReachable);
-    SetMovesLeft(moves);
+    _uiMovesTracker->UpdateVisibility(movesVisible);
+    _uiMovesTracker->UpdateUnlimitedMoves(IsUnlimited());
+    _uiMovesTracker->UpdateMovesLeft(moves, /*firstUpdate=*/false);
+}
+
+void MovesTracker::StopAndHide()
+{
+    StopCounting();
+    _uiMovesTracker->UpdateVisibility(false);
 }
 
 void MovesTracker::MoveStarted()
@@ -98,14 +113,10 @@ void MovesTracker::SetMovesLeft(int moves)
     _uiMovesTracker->UpdateMovesLeft(moves, /*firstUpdate=*/false);
 }
 
-void MovesTracker::SetViewVisible(bool visible)
+void MovesTracker::UpdateUnlimitedMoves(bool unlimited)
 {
-    _uiMovesTracker->UpdateVisibility(visible);
-}
-
-void MovesTracker::SetViewUnlimited(bool unlimited)
-{
-    _uiMovesTracker->UpdateUnlimitedMoves(unlimited);
+    SetUnlimitedFromCheats(unlimited);
+    _uiMovesTracker->UpdateUnlimitedMoves(IsUnlimited());
 }
 
 } // namespace Game::Scripts::Gameplay

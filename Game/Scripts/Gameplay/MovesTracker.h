@@ -29,6 +29,9 @@ public:
 
     void InitForLevel(int moves, bool movesVisible, bool loseConditionReachable);
 
+    /// For a level that uses the other counter.
+    void StopAndHide();
+
     /// Takes the move; whether it was the last is judged when it has finished.
     void MoveStarted();
     void MoveFinished();
@@ -48,8 +51,9 @@ public:
 
 private:
     void OnCreate() override;
-    void SetViewVisible(bool visible) override;
-    void SetViewUnlimited(bool unlimited) override;
+    void OnStart() override;
+
+    void UpdateUnlimitedMoves(bool unlimited);
 
     void SetMovesLeft(int moves);
 

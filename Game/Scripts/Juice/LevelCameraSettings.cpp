@@ -2,9 +2,9 @@
 
 #include "Engine/Data/Type.h"
 
-using namespace Engine;
-
 namespace Game::Scripts::Juice {
+
+using namespace Engine;
 
 static const Registration<LevelCameraSettings> REGISTRATION;
 

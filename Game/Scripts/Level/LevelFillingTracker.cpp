@@ -80,9 +80,12 @@ bool LevelFillingTracker::UpdateTimer(const GameItem& item, UtcTime now)
 
     const auto [entry, isNew] = _losingItems.try_emplace(&item, LineTimer{.Start = now});
     LineTimer& timer = entry->second;
+    if (!isNew && state == LineState::Passed && now >= timer.Start + milliseconds(_fillingSettings->TrackingTimeMS))
+        return true;
+
     timer.Elapsed = now - timer.Start;
     timer.State = state;
-    return !isNew && state == LineState::Passed && timer.Elapsed >= milliseconds(_fillingSettings->TrackingTimeMS);
+    return false;
 }
 
 void LevelFillingTracker::UpdateLineAnimator() const

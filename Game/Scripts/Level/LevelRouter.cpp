@@ -50,9 +50,8 @@ void LevelRouter::Initialize()
 
 void LevelRouter::Dispose()
 {
-    _lifetimeCancellation.Cancel();
     if (!_playerInputHandler)
-        return; // A faulty level never got to resolve it.
+        return; // A faulty level never got to resolve it, and has started nothing.
 
     _levelAdapter->BoosterUsed.Unsubscribe(this, &LevelRouter::OnBoosterUsed);
     _levelAdapter->BoosterSelected.Unsubscribe(this, &LevelRouter::OnBoosterSelected);
@@ -61,6 +60,7 @@ void LevelRouter::Dispose()
     _levelAdapter->BoosterFinished.Unsubscribe(this, &LevelRouter::OnBoosterFinished);
     _itemsSystem->LevelFilled.Unsubscribe(this, &LevelRouter::OnLevelFilled);
     _itemsSystem->ItemRemoved.Unsubscribe(this, &LevelRouter::OnItemRemoved);
+    _lifetimeCancellation.Cancel();
 }
 
 Task<> LevelRouter::ActivateLevel()

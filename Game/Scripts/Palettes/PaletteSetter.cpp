@@ -2,9 +2,9 @@
 
 #include "Engine/Data/Type.h"
 
-using namespace Engine;
-
 namespace Game::Scripts::LevelDesign {
+
+using namespace Engine;
 
 static const Registration<PaletteSetter> REGISTRATION;
 

@@ -6,9 +6,9 @@
 
 #include <algorithm>
 
-using namespace Engine;
-
 namespace Game::Scripts::PlayerInput {
+
+using namespace Engine;
 
 /// UI on this layer lets the field be played through it.
 static constexpr int NON_BLOCKING_UI_LAYER = 11;

@@ -5,9 +5,9 @@
 #include "Engine/Data/Type.h"
 #include "Engine/Rendering/Texture.h"
 
-using namespace Engine;
-
 namespace Game::Scripts::Settings {
+
+using namespace Engine;
 
 static const Registration<JuiceSettings> REGISTRATION;
 

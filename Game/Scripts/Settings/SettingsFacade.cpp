@@ -2,9 +2,9 @@
 
 #include "Engine/Data/Type.h"
 
-using namespace Engine;
-
 namespace Game::Scripts::Settings {
+
+using namespace Engine;
 
 static const Registration<SettingsFacade> REGISTRATION;
 
@@ -28,7 +28,9 @@ void SettingsFacade::Describe(Type<SettingsFacade>& type)
 
 Ref<const SettingsFacade> SettingsFacade::Instance()
 {
-    return Assets::Load<SettingsFacade>("Settings/Settings Facade").get();
+    if (!_instance)
+        _instance = Assets::Load<SettingsFacade>("Settings/Settings Facade").get();
+    return _instance;
 }
 
 const CheatsSettings& SettingsFacade::GetCheatsSettings() const

@@ -28,6 +28,8 @@ public:
     const GameSettings& GetGameSettings() const;
 
 private:
+    static inline Engine::Ref<const SettingsFacade> _instance;
+
     Engine::AssetRef<CheatsSettings> _cheatsSettings;
     Engine::AssetRef<JuiceSettings> _juiceSettings;
     Engine::AssetRef<CameraSettings> _cameraSettings;

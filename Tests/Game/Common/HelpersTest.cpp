@@ -8,9 +8,12 @@
 #include "Game/Scripts/Common/Extensions/IEnumerableExtensions.h"
 #include "Game/Scripts/Common/Extensions/TransformExtensions.h"
 #include "Game/Scripts/Common/Extensions/VectorExtensions.h"
+#include "Game/Scripts/Common/LegacyAnimationPlayer.h"
 #include "Game/Scripts/Common/Saturating.h"
+#include "Game/Scripts/Localization/RequireOneOfComponentsAttribute.h"
 
 #include "Engine/Animation/Animator.h"
+#include "Engine/Animation/ClipPlayer.h"
 
 #include <map>
 
@@ -140,6 +143,16 @@ TEST_F(HelpersTest, ABillboardCopiesTheCamerasRotationWhileThereIsOne)
     camera.Destroy();
     Step(2);
     EXPECT_TRUE(IsNear(sign.Forward(), Axis::RIGHT));
+}
+
+TEST_F(HelpersTest, DataCanHaveAClipPlayedByName)
+{
+    const SceneObject& sign = Spawn("components: {ClipPlayer: {clip: {length: 5}}, LegacyAnimationPlayer: {}}");
+    sign.Get<LegacyAnimationPlayer>().CallLater("Play", 1);
+    Run(0.9);
+    EXPECT_FALSE(sign.Get<ClipPlayer>().IsPlaying());
+    Run(0.2);
+    EXPECT_TRUE(sign.Get<ClipPlayer>().IsPlaying());
 }
 
 } // namespace

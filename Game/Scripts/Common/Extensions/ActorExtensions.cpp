@@ -1,8 +1,8 @@
 #include "Game/Scripts/Common/Extensions/ActorExtensions.h"
 
-using namespace Engine;
-
 namespace Game::Scripts::Common::Extensions::inline ActorExtensions {
+
+using namespace Engine;
 
 RoutineId CoroutineWithDelay(Component& actor, std::function<void()> method, float delay)
 {

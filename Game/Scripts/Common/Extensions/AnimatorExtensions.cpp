@@ -4,9 +4,9 @@
 
 #include <stdexcept>
 
-using namespace Engine;
-
 namespace Game::Scripts::Common::Extensions::inline AnimatorExtensions {
+
+using namespace Engine;
 
 float GetClipLength(const Animator& animator, std::string_view clipName)
 {

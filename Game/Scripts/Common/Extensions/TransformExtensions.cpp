@@ -2,9 +2,9 @@
 
 #include "Engine/Tweens/Tweens.h"
 
-using namespace Engine;
-
 namespace Game::Scripts::Common::Extensions::inline TransformExtensions {
+
+using namespace Engine;
 
 Tween PositionTo(Transform& transform, Vec3 to, const Curve& curve, float duration)
 {

@@ -158,7 +158,7 @@ void GameItem::SetTargetVisible(bool visible)
 
 void GameItem::UpdateSize()
 {
-    _itemSize = _meshFilter->GetModel()->GetBounds().Size() * _meshFilter->GetTransform().WorldScale();
+    _itemSize = _meshFilter->GetModel()->GetBounds().Size() * GetTransform().WorldScale();
 }
 
 void GameItem::UpdateItemScale()
