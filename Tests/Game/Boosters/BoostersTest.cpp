@@ -1,5 +1,6 @@
 #include "Tests/Game/Level/MatchTest.h"
 
+#include "Game/Scripts/Boosters/DebugBoosterStrategy.h"
 #include "Game/Scripts/Boosters/IBoostersSystem.h"
 #include "Game/Scripts/Boosters/ItemTargetAnimation.h"
 #include "Game/Scripts/Items/ItemsEffects/ItemEffectBooster4.h"
@@ -192,6 +193,23 @@ TEST_F(BoostersTest, ATypeWithoutAStrategyIsAnError)
 {
     EXPECT_EQ(Service<IBoostersSystem>().UseBoosterLogic(BoosterType::None, nullptr, {}).GetResult().Error(),
               "Failed to get strategy for booster: None");
+}
+
+TEST_F(BoostersTest, TheDebugStrategyLogsItsEndAfterTwoSecondsUnlessItIsCancelled)
+{
+    const auto strategy = std::make_shared<DebugBoosterStrategy>(BoosterType::Booster_3);
+    CancellationSource lifetime;
+    BoosterStep finished = strategy->UseBoosterLogic(nullptr, {});
+    BoosterStep cancelled = strategy->UseBoosterLogic(nullptr, lifetime.Token());
+    EXPECT_EQ(CountLogged("StartUsingBooster Booster_3"), 2);
+
+    Run(1.9);
+    lifetime.Cancel();
+    EXPECT_EQ(CountLogged("EndUsingBooster Booster_3"), 0);
+    Run(0.2);
+    EXPECT_EQ(CountLogged("EndUsingBooster Booster_3"), 1);
+    EXPECT_TRUE(finished.GetResult().IsValue());
+    EXPECT_EQ(cancelled.GetResult().Error(), "OperationCanceledException");
 }
 
 } // namespace

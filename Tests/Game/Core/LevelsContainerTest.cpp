@@ -4,9 +4,11 @@
 
 #include "Game/Scripts/Core/SavedStateManager.h"
 
+#include "Engine/Data/Node.h"
 #include "Engine/Rendering/Material.h"
 
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 
 namespace Tests {
 namespace {
@@ -98,6 +100,15 @@ TEST_F(LevelsContainerTest, OnlyTheChosenLevelIsRead)
     AddFile("Broken", "components: {");
     Make("listLevels: [A, Broken]");
     Expect({{2, "A", 2}, {4, "A", 4}});
+}
+
+TEST_F(LevelsContainerTest, FaultyDataIsRefusedOnLoading)
+{
+    const std::pair<std::string, std::string> faults[] = {
+        {"skipLevelsForLoop: -1", "skipLevelsForLoop must not be negative"},
+        {"paletteGroups: [{startFrom: 1}]", "every palette group needs a paletteHolder"}};
+    for (const auto& [fields, complaint] : faults)
+        EXPECT_THAT([&] { Make(fields); }, testing::ThrowsMessage<DataError>(testing::HasSubstr(complaint)));
 }
 
 TEST_F(LevelsContainerTest, ThePaletteGoesByThePositionInThePassBeforeAnySkip)

@@ -220,6 +220,19 @@ TEST_F(MergingTest, StartItemsMergeAndJoinThePool)
     EXPECT_EQ(Service<IItemsPool>().PooledItems().at(Cherry).size(), 11U);
 }
 
+TEST_F(MergingTest, DestroyingFruitThatHasJustMergedDoesNotPoolItTwice)
+{
+    Start();
+    GameItem& lower = Put(Cherry, 0, 0.3f);
+    GameItem& upper = Put(Cherry, 0, 0.8f);
+    ASSERT_TRUE(RunUntil([] { return Field().empty(); }, 0.1));
+    Service<IItemsSystem>().DestroyItem(lower);
+    Service<IItemsSystem>().DestroyItem(upper);
+    Run(1);
+    EXPECT_THAT(Field(), ElementsAre(Strawberry));
+    EXPECT_EQ(Service<IItemsPool>().PooledItems().at(Cherry).size(), 9U) << "all but the held one";
+}
+
 TEST_F(MergingTest, MisuseOfTheMergerIsReported)
 {
     Start();
