@@ -51,6 +51,7 @@ void CameraController::Init(Juice::LevelCameraSettings& levelCameraSettings)
     _levelCameraSettings = levelCameraSettings;
 
     const Juice::CameraConfig& start = levelCameraSettings.InitApCameraConfig();
+    _zoom.Kill();
     _pivot->SetPosition(start.Location->LocalPosition());
     _pivot->SetRotation(start.Location->LocalRotation());
     _camera->SetFieldOfView(start.Fov);
@@ -108,13 +109,13 @@ void CameraController::Reset()
 void CameraController::ZoomInRoad()
 {
     _winConfettiBlast->SetActive(false);
-    Tweens::MoveLocal(*_pivot, ZoomedInPosition(), _zoomInTime);
+    _zoom = Tweens::MoveLocal(*_pivot, ZoomedInPosition(), _zoomInTime);
 }
 
 void CameraController::ZoomOutRoad()
 {
     _pivot->SetLocalPosition(ZoomedInPosition());
-    Tweens::MoveLocal(*_pivot, _roadPosition->LocalPosition(), _zoomOutTime);
+    _zoom = Tweens::MoveLocal(*_pivot, _roadPosition->LocalPosition(), _zoomOutTime);
 }
 
 Vec3 CameraController::ZoomedInPosition() const

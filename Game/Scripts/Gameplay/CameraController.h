@@ -4,6 +4,7 @@
 #include "Engine/Core/Math.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Scene/Component.h"
+#include "Engine/Tweens/Tween.h"
 
 namespace Game::Scripts::Juice {
 class LevelCameraSettings;
@@ -25,7 +26,7 @@ public:
 
     Engine::Camera& GetCamera() const { return *_camera; }
 
-    /// Jumps to the level's start anchor.
+    /// Jumps to the level's start anchor, cutting short a zoom that would drag it back to the road.
     void Init(Game::Scripts::Juice::LevelCameraSettings& levelCameraSettings);
 
     /// Follows that state's anchor of the level given to Init.
@@ -61,6 +62,7 @@ private:
     float _zoomInTime = 0;  ///< Seconds.
     float _zoomOutTime = 0; ///< Seconds.
     int _roadFOV = 0;       ///< Degrees.
+    Engine::Tween _zoom;
     Engine::Ref<Engine::Transform> _currentDestination;
     Engine::Vec3 _offset;
     CameraState _currentState = CameraState::None;

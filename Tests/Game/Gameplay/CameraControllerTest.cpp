@@ -96,6 +96,15 @@ TEST_F(CameraControllerTest, ZoomsAlongItsViewOverTheRoadAndNoLongerFollows)
     EXPECT_TRUE(IsNear(_pivot.Position(), {2, 9, 0}));
 }
 
+TEST_F(CameraControllerTest, ALevelThatStartsDuringTheZoomIsApproachedFromItsOwnAnchor)
+{
+    _rig.ZoomInRoad();
+    Step(3);
+    EnterLevel();
+    Step();
+    EXPECT_TRUE(IsNear(_pivot.Position(), {11, 0, 0}));
+}
+
 TEST_F(CameraControllerTest, TheShakeMovesTheCameraAndLeavesThePivot)
 {
     const Transform& eye = _rig.GetCamera().GetTransform();
