@@ -55,4 +55,9 @@ void Component::CallLater(std::string_view method, float seconds)
     World::Get<Detail::DelayedCalls>().Add(*this, method, seconds);
 }
 
+void Component::CancelDelayedCalls()
+{
+    World::Get<Detail::DelayedCalls>().Cancel(*this);
+}
+
 } // namespace Engine

@@ -43,6 +43,9 @@ public:
     /// destroyed by then. Throws std::invalid_argument for a name that the type does not describe.
     void CallLater(std::string_view method, float seconds);
 
+    /// Drops the calls that CallLater has not made yet.
+    void CancelDelayedCalls();
+
 protected:
     /// All fields of the file are set, and nothing of it has been created yet. Runs on inactive objects and on
     /// prototypes too, so it may only derive fields from fields.

@@ -5,8 +5,6 @@
 #include "Engine/Data/Registry.h"
 #include "Engine/Scene/World.h"
 
-#include <vector>
-
 namespace Engine::Detail {
 
 void DelayedCalls::Add(Component& target, std::string_view method, float seconds)
@@ -19,17 +17,26 @@ void DelayedCalls::Add(Component& target, std::string_view method, float seconds
     _callsByTime.emplace(Time::Now() + std::max(0.0f, seconds), Call{target, bound});
 }
 
+void DelayedCalls::Cancel(const Component& target)
+{
+    std::erase_if(_callsByTime, [&target](const auto& entry) { return entry.second.Target.Get() == &target; });
+    for (Call& call : _due) {
+        if (call.Target.Get() == &target)
+            call.Target = nullptr;
+    }
+}
+
 void DelayedCalls::Step()
 {
     const WorldClock& clock = World::Get<WorldClock>();
-    std::vector<Call> due;
     while (!_callsByTime.empty() && clock.HasReached(_callsByTime.begin()->first))
-        due.push_back(_callsByTime.extract(_callsByTime.begin()).mapped());
+        _due.push_back(_callsByTime.extract(_callsByTime.begin()).mapped());
 
-    for (const Call& call : due) {
+    for (const Call& call : _due) {
         if (call.Target)
             Log::Guard(call.Method);
     }
+    _due.clear();
 }
 
 } // namespace Engine::Detail

@@ -5,6 +5,7 @@
 #include "Engine/Scene/System.h"
 
 #include <map>
+#include <vector>
 
 namespace Engine::Detail {
 
@@ -14,6 +15,7 @@ public:
     static constexpr Phase PHASE = Phase::DelayedCalls;
 
     void Add(Component& target, std::string_view method, float seconds);
+    void Cancel(const Component& target);
 
     void Step() override;
 
@@ -24,6 +26,7 @@ private:
     };
 
     std::multimap<double, Call> _callsByTime;
+    std::vector<Call> _due; ///< This frame's, of which one may cancel another.
 };
 
 } // namespace Engine::Detail

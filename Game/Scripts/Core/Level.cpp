@@ -171,6 +171,10 @@ void Level::LeavePlay(Stage stage)
 {
     if (std::exchange(_stage, stage) != Stage::Playing)
         return;
+
+    // The tutorial belongs to the scene, so the hint of one that was cut short would hang over what follows.
+    if (_levelType == LevelType::Tutorial)
+        Tutorial::Instance->ClearTutorial();
     Ended.Raise();
     Player::Instance->LockInputs();
     _gameTimer->StopTimer();
@@ -192,10 +196,6 @@ void Level::Close()
 {
     Unsubscribe();
     LeavePlay(Stage::Closed);
-
-    // The tutorial belongs to the scene, so the hint of one that was cut short would hang over the next level.
-    if (_levelType == LevelType::Tutorial)
-        Tutorial::Instance->ClearTutorial();
 }
 
 Tween Level::Dispose()

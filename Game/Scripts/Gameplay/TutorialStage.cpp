@@ -103,6 +103,7 @@ void TutorialStage::ActivateStage()
     _stageHand->Owner().SetActive(!_disableHand);
     _hintParent->Owner().SetActive(!_disableHintText);
 
+    _locksInput = true;
     Player::Instance->LockInputs();
     if (_enableControlsDelay > 0)
         CallLater("EnableControls", _enableControlsDelay);
@@ -131,6 +132,7 @@ void TutorialStage::PointAt(const SceneObject& target)
 
 void TutorialStage::EnableControls()
 {
+    _locksInput = false;
     Player::Instance->UnlockInputs();
 }
 
@@ -144,6 +146,12 @@ void TutorialStage::ProgressStage()
 void TutorialStage::UpdateVisible(bool value)
 {
     Owner().SetActive(value);
+    if (value)
+        return;
+
+    CancelDelayedCalls();
+    if (_locksInput)
+        EnableControls();
 }
 
 } // namespace Game::Scripts::Gameplay

@@ -27,6 +27,7 @@ public:
     void EnableControls();
     /// Does nothing before the stage has been armed.
     void ProgressStage();
+    /// Hiding disarms the stage's delays, and lifts its lock on the input at once.
     void UpdateVisible(bool value);
     /// Grants one use of the stage's booster, unless the player already has more than its initial amount.
     void AddExtraBoosterUseForTutorial();
@@ -52,6 +53,7 @@ private:
     Engine::Ref<TutorialCustomTapZoneClickHandler> _customTapZone;
     std::function<void()> _progressAction;
     bool _followsBoosterBar = false;
+    bool _locksInput = false;
 };
 
 } // namespace Game::Scripts::Gameplay

@@ -276,6 +276,21 @@ TEST_F(LifecycleTest, ADelayedCallFiresOnAnInactiveObjectButNotOnADestroyedOne)
     EXPECT_THROW(a.CallLater("SetEnabled", 1), std::invalid_argument);
 }
 
+TEST_F(LifecycleTest, CancelledCallsAreDroppedEvenInTheFrameInWhichTheyAreDue)
+{
+    SpawnFamily();
+    auto& c = At("A/C").Get<LifeRecorder>();
+    At("A").Get<LifeRecorder>().CallLater("Ring", 0.5f);
+    c.CallLater("Ring", 0.5f);
+    c.CallLater("Ring", 0.8f);
+    journal.Hooks["A.ring"] = [&] { c.CancelDelayedCalls(); };
+    At("A").SetActive(false);
+    Take();
+
+    Run(1);
+    EXPECT_EQ(Take(), "A.ring");
+}
+
 TEST_F(LifecycleTest, ASceneReplacesWhatIsNotKeptAndIsWholeBeforeAnyOfItIsCreated)
 {
     AddFile("Scenes/Next", "children: {X: {components: {LifeRecorder: {}}}, Y: {components: {LifeRecorder: {}}}}");

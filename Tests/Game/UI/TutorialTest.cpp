@@ -97,6 +97,36 @@ TEST_F(TutorialTest, AStageShowsAfterItsDelayAndThenLocksTheInputForAWhile)
     EXPECT_FALSE(IsInputLocked());
 }
 
+TEST_F(TutorialTest, AStageThatIsPassedWhileItWaitsNeverShows)
+{
+    StartTutorial("{stageDelay: 1}");
+    _tutorial->ProgressStage();
+    Run(2);
+    EXPECT_EQ(ShownStages(), "Second");
+}
+
+TEST_F(TutorialTest, AStageThatIsHiddenGivesBackTheInput)
+{
+    StartTutorial("{enableControlsDelay: 1}");
+    _tutorial->ClearTutorial();
+    EXPECT_FALSE(IsInputLocked());
+}
+
+TEST_F(TutorialTest, AStageThatIsPendingWhenTheLevelEndsNeitherShowsNorUnlocksTheInput)
+{
+    StartTutorial("{stageDelay: 0.2, enableControlsDelay: 0.2}");
+    for (const double playedSeconds : {0.1, 0.3}) {
+        SCOPED_TRACE(playedSeconds);
+        StartLevel(0);
+        _tutorial->InitTutorial();
+        Run(playedSeconds);
+        GameManager::Instance->CurLevel()->Close();
+        Run(1);
+        EXPECT_EQ(ShownStages(), "");
+        EXPECT_TRUE(IsInputLocked());
+    }
+}
+
 TEST_F(TutorialTest, OnlyTheHandGoesToAnObjectOfTheScene)
 {
     StartTutorial("{stageDelay: 0.1, snapHandTarget: ../Fruit}");
