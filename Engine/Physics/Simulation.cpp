@@ -11,9 +11,6 @@
 namespace Engine {
 namespace {
 
-constexpr int VELOCITY_ITERATIONS = 8;
-constexpr int POSITION_ITERATIONS = 3;
-
 /// How much of a step may be taken in advance, so that frames of one step each never get none and then two.
 constexpr double STEP_TOLERANCE = 0.01;
 

@@ -16,6 +16,8 @@ namespace Engine {
 class Simulation final : public System {
 public:
     static constexpr Phase PHASE = Phase::Physics;
+    static constexpr int VELOCITY_ITERATIONS = 8;
+    static constexpr int POSITION_ITERATIONS = 3;
 
     Simulation();
 
@@ -26,6 +28,8 @@ public:
     void Remove(const Collider& collider);
 
     void Step() override;
+
+    const b2World& Native() const { return _world; }
 
 private:
     void ReadScene(float secondsSinceLastRead);

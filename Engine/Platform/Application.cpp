@@ -76,6 +76,10 @@ public:
     void Run()
     {
         _pacer.Restart();
+        RunFrame();
+        Renderer::Finish();
+        Log::Info("{}", FIRST_PICTURE_MESSAGE);
+
         while (!isAskedToEnd) {
             if (_window.IsMinimised())
                 SleepWhileMinimised();

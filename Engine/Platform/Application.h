@@ -5,6 +5,9 @@
 
 namespace Engine {
 
+/// Logged once, for whoever waits for the game or times its start.
+inline constexpr std::string_view FIRST_PICTURE_MESSAGE = "The first picture is up";
+
 struct ApplicationOptions {
     std::string Title;
     std::string Identifier; ///< Names the folder of the preferences.

@@ -38,7 +38,7 @@ DrawStatistics OffscreenView::Draw()
 
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _target->Frame.Name());
     glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glFinish();
+    Renderer::Finish();
     return statistics;
 }
 

@@ -101,4 +101,9 @@ DrawStatistics Renderer::Draw(Vec2Int framebufferSize)
     return statistics;
 }
 
+void Renderer::Finish()
+{
+    glFinish();
+}
+
 } // namespace Engine

@@ -24,6 +24,9 @@ public:
     /// Into the bound framebuffer of this size, the world's Screen in its middle and bars at the sides.
     DrawStatistics Draw(Vec2Int framebufferSize);
 
+    /// Waits until all that has been drawn is in its framebuffer.
+    static void Finish();
+
 private:
     struct Passes;
 

@@ -23,10 +23,16 @@ struct Command {
 constexpr std::array COMMANDS{
     Command{"levels", "[--level N] --seeds A..B --player careful|careless",
             "Plays every level, or the one with saved index N, once for each seed.", RunLevels},
+    Command{"monkey", "--seeds A..B --minutes M",
+            "Touches and presses anything at uneven frame times, for M minutes of game time a seed. The careful\n"
+            "      player must then still reach and finish a level.",
+            RunMonkey},
     Command{"shots", "DIR [--size WxH] [--language xx] [--only NAME]",
             "Saves a PNG of every screen and notable moment, and of each level in mid-play. NAME is a series:\n"
             "      opening, menu, play, settings, boosters, win, lose, cheats, level, or one level such as level-07.",
             RunShots},
+    Command{"bench", "", "Measures frames, drawing, level changes, the start and the heap. Times are medians.",
+            RunBench},
 };
 
 void PrintHelp(std::FILE* out)

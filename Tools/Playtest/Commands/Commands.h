@@ -10,7 +10,9 @@ namespace Playtest {
 class Session;
 
 bool RunLevels(Arguments arguments, std::FILE* out);
+bool RunMonkey(Arguments arguments, std::FILE* out);
 bool RunShots(Arguments arguments, std::FILE* out);
+bool RunBench(Arguments arguments, std::FILE* out);
 
 /// Closes the session, shows its errors on stderr, and gives their number.
 int CloseAndReport(Session& session);

@@ -32,10 +32,13 @@ SessionOptions SessionOptions::AtLevel(int index, std::uint64_t seed)
 
 Session::Session(const SessionOptions& options)
     : _logRedirect([this](Log::Severity severity, std::string_view message) {
-          (severity == Log::Severity::Error ? _errors : _information).emplace_back(message);
+          if (severity == Log::Severity::Error)
+              _errors.emplace_back(message);
+          else
+              ++_timesLogged[std::string(message)];
       })
 {
-    _world.emplace(WorldOptions{.Files = ShippedContent(),
+    _world.emplace(WorldOptions{.Files = options.Files,
                                 .Seed = options.Seed,
                                 .PreferencesFile = options.PreferencesFile,
                                 .Language = options.Language});
@@ -121,7 +124,8 @@ bool Session::TapWhenFound(const std::function<std::optional<Vec2>()>& findPoint
 
 int Session::CountLogged(std::string_view message) const
 {
-    return static_cast<int>(std::ranges::count(_information, message));
+    const auto entry = _timesLogged.find(message);
+    return entry == _timesLogged.end() ? 0 : entry->second;
 }
 
 } // namespace Playtest

@@ -21,6 +21,7 @@ struct SessionOptions {
     /// A player who has won every level before the one with this saved index.
     static SessionOptions AtLevel(int index, std::uint64_t seed = 1);
 
+    std::shared_ptr<Engine::Content> Files = ShippedContent();
     std::uint64_t Seed = 1;
     std::map<std::string, int> Saved;      ///< Written into the preferences before the game boots.
     std::filesystem::path PreferencesFile; ///< Empty keeps them in memory.
@@ -73,7 +74,7 @@ private:
     bool TapWhenFound(const std::function<std::optional<Engine::Vec2>()>& findPoint, double seconds);
 
     std::vector<std::string> _errors;
-    std::vector<std::string> _information;
+    std::map<std::string, int, std::less<>> _timesLogged;
     Engine::Log::Redirect _logRedirect;
     std::optional<Engine::World> _world;
     Invariants _invariants;
