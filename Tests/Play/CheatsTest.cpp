@@ -196,8 +196,11 @@ TEST_F(CheatsTest, TheAidsForRecordingAreInTheScene)
         App().Run(3);
         return Camera::Main()->GetTransform().Position();
     };
-    const Vec3 home = cameraAfter(Key::V);
+    input.KeyDown(Key::V);
+    App().Step();
     EXPECT_EQ(Find<Creatives::VfxSpawner>().GetTransform().Children().size(), 1u);
+
+    const Vec3 home = cameraAfter(Key::None);
     EXPECT_GT(glm::distance(cameraAfter(Key::D), home), 3);
     EXPECT_LT(glm::distance(cameraAfter(Key::S), home), 0.5f);
 
@@ -212,10 +215,15 @@ TEST_F(CheatsTest, TheAidsForRecordingAreInTheScene)
 
 enum class Moment { Menu, Cover, Play, Win, Lose, AimingBooster, Hammering, Shaking };
 
+void PrintTo(Moment moment, std::ostream* out)
+{
+    *out << NameOf(moment);
+}
+
 class CheatsAtAnyMomentTest : public CheatsTest, public testing::WithParamInterface<Moment> {
 protected:
-    /// Restarts a level that is in play, and takes it to the moment.
-    void GoToMoment()
+    /// Restarts a level that is in play, takes it to the moment, and has the panel open by then.
+    void OpenAtMoment()
     {
         Saved().SetCoins(1000);
         GameManager::Instance->StartByIndex(LEVEL);
@@ -224,8 +232,10 @@ protected:
         case Moment::Menu:
             GameManager::Instance->UserTriggeredTransitionToNextLevel();
             ASSERT_TRUE(App().WaitFor(UIState::Start));
+            ASSERT_TRUE(App().RunUntil([] { return TouchPoint(CheatPanel::OpenButton()).has_value(); }));
             break;
         case Moment::Cover:
+            Press(CheatPanel::OpenButton()); // The cover hides the corner button.
             GameManager::Instance->Restart();
             break;
         case Moment::Play:
@@ -248,6 +258,8 @@ protected:
             break;
         }
         App().Run(0.1);
+        if (!CheatPanel::IsOpen())
+            Press(CheatPanel::OpenButton());
     }
 
     void PressBooster(BoosterType type)
@@ -285,14 +297,12 @@ TEST_P(CheatsAtAnyMomentTest, EveryControlLeavesAGameThatCanBePlayedOn)
 
     for (const std::string_view caption : leaving) {
         SCOPED_TRACE(caption);
-        ASSERT_NO_FATAL_FAILURE(GoToMoment());
-        Press(CheatPanel::OpenButton());
+        ASSERT_NO_FATAL_FAILURE(OpenAtMoment());
         Press(caption);
         ASSERT_NO_FATAL_FAILURE(ExpectToPlayOn());
     }
 
-    ASSERT_NO_FATAL_FAILURE(GoToMoment());
-    Press(CheatPanel::OpenButton());
+    ASSERT_NO_FATAL_FAILURE(OpenAtMoment());
     std::vector<Control*> fromTheBottom = CheatPanel::Controls(); // Before the rows that hide the lowest buttons.
     std::ranges::reverse(fromTheBottom);
     for (const Control* control : fromTheBottom) {
@@ -305,7 +315,7 @@ TEST_P(CheatsAtAnyMomentTest, EveryControlLeavesAGameThatCanBePlayedOn)
 INSTANTIATE_TEST_SUITE_P(Moments, CheatsAtAnyMomentTest,
                          testing::Values(Moment::Menu, Moment::Cover, Moment::Play, Moment::Win, Moment::Lose,
                                          Moment::AimingBooster, Moment::Hammering, Moment::Shaking),
-                         [](const auto& test) { return NameOf(test.param); });
+                         testing::PrintToStringParamName());
 
 } // namespace
 } // namespace Tests

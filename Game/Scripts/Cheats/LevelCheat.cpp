@@ -18,7 +18,8 @@ void LevelCheat::Describe(Engine::Type<LevelCheat>& type)
 {
     type.Field("label", &LevelCheat::_label)
         .Method("Increase", &LevelCheat::Increase)
-        .Method("Decrease", &LevelCheat::Decrease);
+        .Method("Decrease", &LevelCheat::Decrease)
+        .Method("Refresh", &LevelCheat::Refresh);
 }
 
 void LevelCheat::OnStart()

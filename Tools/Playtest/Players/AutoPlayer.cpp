@@ -26,14 +26,15 @@ static GameItem* HeldFruit()
     return IsLevelInPlay() ? Match::Current()->HeldFruit() : nullptr;
 }
 
-/// On the menu and on the end screens, the way on is the largest button.
+/// On the menu and on the end screens, the way on is the largest button that is meant for players.
 static const SceneObject* LargestButton()
 {
     const auto area = [](const SceneObject* button) {
         const Vec2 size = button->Get<UITransform>().Size();
         return size.x * size.y;
     };
-    const std::vector<SceneObject*> buttons = ReachableButtons();
+    std::vector<SceneObject*> buttons = ReachableButtons();
+    std::erase_if(buttons, [](const SceneObject* button) { return IsAtOrBelow(*button, "Cheats"); });
     return buttons.empty() ? nullptr : std::ranges::max(buttons, {}, area);
 }
 

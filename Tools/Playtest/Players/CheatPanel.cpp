@@ -1,5 +1,7 @@
 #include "Tools/Playtest/Players/CheatPanel.h"
 
+#include "Tools/Playtest/Session/Finding.h"
+
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/World.h"
 #include "Engine/UI/Label.h"
@@ -12,30 +14,31 @@ using namespace Engine;
 
 static SceneObject& PartOfPanel(const std::string& path)
 {
-    if (SceneObject* part = World::Current().FindObject("Cheats/Overlay/" + path))
+    if (SceneObject* part = World::Current().FindObject("Cheats/" + path))
         return *part;
     throw std::logic_error("The cheat panel has no " + path);
 }
 
 bool CheatPanel::IsOpen()
 {
-    return PartOfPanel("Board").IsActive();
+    return PartOfPanel("Overlay/Board").IsActive();
 }
 
 SceneObject& CheatPanel::OpenButton()
 {
-    return PartOfPanel("Open");
+    return PartOfPanel("Corner/Open");
 }
 
 SceneObject& CheatPanel::CloseButton()
 {
-    return PartOfPanel("Board/Header/Close");
+    return PartOfPanel("Overlay/Board/Header/Close");
 }
 
 std::vector<Control*> CheatPanel::Controls()
 {
-    std::vector<Control*> controls = PartOfPanel("Board").FindAllInTree<Control>();
+    std::vector<Control*> controls = PartOfPanel("Overlay/Board").FindAllInTree<Control>();
     std::erase(controls, &CloseButton().Get<Control>());
+    std::erase_if(controls, [](const Control* control) { return IsAtOrBelow(control->Owner(), "Selectors"); });
     return controls;
 }
 

@@ -12,7 +12,7 @@ bool IsOpen();
 Engine::SceneObject& OpenButton();
 Engine::SceneObject& CloseButton();
 
-/// All on the board but its close button, shown or not, from the top down.
+/// All on the board, shown or not, from the top down, but for its close button and its one page's hidden selector.
 std::vector<Engine::Control*> Controls();
 
 /// The control that reads this. Throws std::logic_error when there is none.
