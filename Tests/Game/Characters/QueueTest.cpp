@@ -31,6 +31,11 @@ struct Refill {
     std::vector<std::string> After; ///< One of these.
 };
 
+void PrintTo(const Refill& refill, std::ostream* out)
+{
+    *out << refill.Name;
+}
+
 class RefillTest : public QueueTest, public testing::WithParamInterface<Refill> {
 protected:
     static constexpr int STRIDE = 4;
@@ -77,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Preference, RefillTest,
                                          Refill{"SideOnlyFromBehindAHole", ".*#/abc/...", {".b./ac./..."}},
                                          Refill{"NoSideWithAWayForward", ".*./abc/...", {".b./a.c/..."}},
                                          Refill{"DiagonalLast", ".*./a../.b.", {".a./b../..."}}),
-                         [](const auto& info) { return info.param.Name; });
+                         testing::PrintToStringParamName());
 
 TEST_F(QueueTest, RandomCustomersFillTheRowsAroundPlacedOnesAndEntriesWithoutKindsAreSkipped)
 {
