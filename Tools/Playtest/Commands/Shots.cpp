@@ -98,16 +98,20 @@ void PlayIntoLevel(Shoot& shoot)
 void Opening(Shoot& shoot)
 {
     shoot.Take("opening-loading", 1);
-    Expect(shoot.Player.EnterLevel(), "the first level");
-    shoot.Take("opening-level");
+    Expect(shoot.Game.WaitFor(UIState::ActionPhase), "the first level");
+    shoot.Take("opening-level", 0.4);
 
     const Component* shown = nullptr;
     const auto showsNextStage = [&] {
         const Component* stage = FindRunning<Gameplay::TutorialStage>();
         return stage && std::exchange(shown, stage) != stage;
     };
-    for (int stage = 1; shoot.Player.PlayUntil(showsNextStage); ++stage)
-        shoot.Take(fmt::format("opening-tutorial-{}", stage), 0.7);
+    // One drop for each stage, once it has been read.
+    for (int stage = 1; shoot.Game.RunUntil(showsNextStage, 3); ++stage) {
+        shoot.Take(fmt::format("opening-tutorial-{}", stage), 1);
+        shoot.Game.Run(1);
+        Expect(shoot.Player.DropAt(stage % 2 == 0 ? 1 : -1), "a fruit to drop");
+    }
 }
 
 void Menu(Shoot& shoot)
@@ -187,7 +191,7 @@ void Win(Shoot& shoot)
     Expect(shoot.Game.TapButton("Collect"), "the reward");
     shoot.Take("win-coins", 0.7);
     Expect(shoot.Game.WaitFor(UIState::Start), "the menu");
-    shoot.Take("win-road", 1.2);
+    shoot.Take("win-road", 2);
 }
 
 void Lose(Shoot& shoot)
