@@ -228,7 +228,6 @@ Task<> LevelRouter::PickItemFromFinish(ItemRef item, CharacterRef character, Can
 
 Task<> LevelRouter::CheckCharacterGoals(CharacterRef character, CancellationToken cancellation)
 {
-    DropReservationsOf(*character);
     const Core::Result<bool> wasLast = co_await _charactersSystem->ReleaseCharacter(character, cancellation);
     if (cancellation.IsCancelled())
         co_return;
@@ -252,6 +251,7 @@ bool LevelRouter::WantsMore(const GameCharacter& character) const
 void LevelRouter::CountItem(GameCharacter& character)
 {
     character.SetItemPicked();
+    // Nobody leaves before this, so no reservation outlives its customer.
     if (!WantsMore(character))
         DropReservationsOf(character);
 }

@@ -107,11 +107,12 @@ Task<> DropController::Release(Vec3 screenPosition)
             co_return;
     }
 
+    const DropEntity drop{.Item = held->GetGameItem(), .XPosition = x, .WasDragged = wasDragged};
     held->DragComplete();
     held->SetEnabled(false);
     held->Destroy();
     _currentDragableItem = nullptr;
-    ItemDropped.Raise({.Item = held->GetGameItem(), .XPosition = x, .WasDragged = wasDragged});
+    ItemDropped.Raise(drop);
 }
 
 bool DropController::CanMoveItem() const
