@@ -3,10 +3,13 @@
 #include "Game/Scripts/Boosters/DebugBoosterStrategy.h"
 #include "Game/Scripts/Boosters/IBoostersSystem.h"
 #include "Game/Scripts/Boosters/ItemTargetAnimation.h"
+#include "Game/Scripts/Items/Core/ItemsSettings.h"
 #include "Game/Scripts/Items/ItemsEffects/ItemEffectBooster4.h"
+#include "Game/Scripts/Level/LevelComponents.h"
 #include "Game/Scripts/UI/Boosters/UIGameBoosters.h"
 
 #include "Engine/Animation/Animator.h"
+#include "Engine/Input/Input.h"
 #include "Engine/Physics/Body.h"
 #include "Engine/UI/UIGroup.h"
 
@@ -82,6 +85,31 @@ TEST_F(BoostersTest, TheShakeLocksEverythingUntilItIsOver)
     EXPECT_THAT(Field(), ElementsAre(Cherry));
 }
 
+TEST_F(BoostersTest, TheShakeDrawsAmongItsVariantsAndDoesWithoutAnAnimator)
+{
+    Service<ItemsSettings>().Booster1ShakeAnimationsAmount = 2;
+    for (int use = 0; use < 20; ++use)
+        Use(BoosterType::Booster_1);
+    EXPECT_GT(CountLogged("Playing level animation: Shake0"), 0);
+    EXPECT_GT(CountLogged("Playing level animation: Shake1"), 0);
+    ASSERT_TRUE(RunUntil(HasControl));
+
+    Service<LevelComponents>().SetMergeFieldAnimator(nullptr);
+    Use(BoosterType::Booster_1);
+    EXPECT_EQ(CountLogged("Can't play clip because animator is null!"), 1);
+    EXPECT_TRUE(RunUntil(HasControl));
+}
+
+TEST_F(BoostersTest, AFingerThatLiftsDuringABoosterKeepsItsFruit)
+{
+    World::Get<InputFeed>().FingerDown(0, ScreenAt(0));
+    Step();
+    Select(BoosterType::Booster_2);
+    World::Get<InputFeed>().FingerUp(0);
+    Run(0.3);
+    EXPECT_THAT(Field(), IsEmpty());
+}
+
 TEST_F(BoostersTest, MarkersFollowTheFruitUntilItLeavesOrTheSelectionIsCalledOff)
 {
     const GameItem& grapes = Put(Grapes, -2, 2);
@@ -148,6 +176,7 @@ TEST_F(BoostersTest, TheSmallestKindIsShotWhileTheFieldStandsStill)
     const auto shots = AllInLevel<ItemEffectBooster4>();
     ASSERT_EQ(shots.size(), 2U);
     EXPECT_TRUE(IsNear(shots[1]->GetTransform().Position(), {0, 6, 0}));
+    EXPECT_EQ(Service<LevelComponents>().GetEffectRoot(EffectType::Merge), Service<LevelComponents>().ItemsRoot());
 
     Run(0.9);
     EXPECT_EQ(grapes.GetTransform().Position().y, 4);

@@ -1,5 +1,6 @@
 #include "Tests/Game/Level/MatchTest.h"
 
+#include "Game/Scripts/Characters/CharactersSpawning/ICharactersSpawner.h"
 #include "Game/Scripts/Characters/Core/ICharactersSystem.h"
 #include "Game/Scripts/Items/Core/ItemsColors.h"
 
@@ -8,6 +9,8 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+
+#include <set>
 
 namespace Tests {
 namespace {
@@ -100,6 +103,29 @@ TEST_F(QueueTest, RandomCustomersFillTheRowsAroundPlacedOnesAndEntriesWithoutKin
     EXPECT_EQ(Service<ICharactersSystem>().GetReadyToPickCharacters().size(), 3U);
 }
 
+TEST_F(QueueTest, TheOrderOfTheCustomersIsDrawn)
+{
+    Start(Customers("{getherableItems: [Cherry]}, {getherableItems: [Grapes], spawnCell: [1, 0]}"));
+    std::set<ItemId> firstWishes;
+    for (int draw = 0; draw < 20; ++draw)
+        firstWishes.insert(Service<ICharactersSpawner>().CreateCharacters().front()->CharacterTarget());
+    EXPECT_THAT(firstWishes, ElementsAre(Cherry, Grapes));
+}
+
+TEST_F(QueueTest, OnlyTheFrontRowIsCalledAndTheNextStepsUpAfterAMoment)
+{
+    Start(Customers(R"({getherableItems: [Cherry], itemsAmount: 1}, {getherableItems: [Strawberry], spawnCell: [1, 0]},
+                       {getherableItems: [Grapes], itemsAmount: 1, spawnCell: [0, 1]})"));
+    ICharactersSystem& customers = Service<ICharactersSystem>();
+    EXPECT_EQ(customers.TryPickItem(Strawberry, {}).GetResult().Error(), "Character already filled.");
+
+    Send(Cherry);
+    Run(0.05);
+    EXPECT_FALSE(customers.CanPickItem(Grapes));
+    Run(0.1);
+    EXPECT_TRUE(customers.CanPickItem(Grapes)) << "although it is still walking";
+}
+
 TEST_F(QueueTest, TooManyCustomersForTheGridPlaceNobody)
 {
     Start("LevelInstaller: {charactersSettings: {randomCharactersSettings: [{getherableItems: [Cherry], "
@@ -161,6 +187,27 @@ TEST_F(QueueTest, ANewWalkCancelsTheOldOne)
     ASSERT_TRUE(RunUntil([&] { return !customer.IsMoving(); }));
     EXPECT_TRUE(customer.MovementTaskSource()->HasSucceeded());
     EXPECT_NEAR(customer.GetTransform().Position().x, 5, 0.06f);
+}
+
+TEST_F(QueueTest, ACustomerStepsWhileItWalksEvenStraightAfterBeingPlacedAndLiftsItsArmsToCarry)
+{
+    Start(Customers("{getherableItems: [Cherry], itemsAmount: 1}"));
+    GameCharacter& customer = Queued(0);
+    const auto isAnimated = [&](const char* part) {
+        return customer.Owner().FindChild(part)->GetTransform().LocalScale().x > 1;
+    };
+    EXPECT_EQ(customer.AmountLabel()->Text(), "") << "a single fruit needs no number";
+
+    customer.MoveTo({.CellObject = InLevel("Left")}, true, {}, nullptr).Forget();
+    customer.MoveTo({.CellObject = InLevel("RightExit")}, false, {}, nullptr).Forget();
+    Run(0.5);
+    EXPECT_TRUE(isAnimated("Feet"));
+    EXPECT_FALSE(isAnimated("Arms"));
+
+    customer.GetItemRoot();
+    Run(2);
+    EXPECT_FALSE(isAnimated("Feet"));
+    EXPECT_TRUE(isAnimated("Arms"));
 }
 
 TEST_F(QueueTest, AnIncognitoCustomerShowsItsWishOnReachingTheFrontRow)

@@ -6,6 +6,7 @@
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Rendering/Camera.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/Slider.h"
 
@@ -45,6 +46,23 @@ TEST_F(GameManagerTest, TheTutorialStartsAtOnceAndItsWinLeadsThroughTheMenuToThe
     EXPECT_EQ(LiveLevels(), Names{"Timed"});
     EXPECT_TRUE(IsNear(Flow().LightTransform().Forward(), Axis::FORWARD));
     EXPECT_TRUE(At("Cover").Get<Animator>().IsIn("Hidden"));
+}
+
+TEST_F(GameManagerTest, AWinReturnsTheCameraToTheRoadALevelFurtherOnUnlessATutorialIsLeft)
+{
+    AddFile("Settings/Camera", "{type: CameraSettings, cameraFovChangeDuration: 0.1}");
+    Play(TIMED);
+    const Vec3 onRoad = At("Road/Eye").GetTransform().Position();
+    Flow().Win();
+    Flow().UserTriggeredTransitionToNextLevel();
+    Run(1);
+    EXPECT_EQ(At("Pivot/Eye").Get<Camera>().FieldOfView(), 70);
+    EXPECT_NEAR(glm::distance(At("Road/Eye").GetTransform().Position(), onRoad), 1, 0.001);
+
+    Saved().SetLevelIndex(LESSON);
+    Flow().UserTriggeredTransitionToNextLevel();
+    WaitForCover();
+    EXPECT_EQ(LiveLevels(), Names{"Lesson"});
 }
 
 TEST_F(GameManagerTest, WithTheMenuSwitchedOffAWinLeadsStraightOn)

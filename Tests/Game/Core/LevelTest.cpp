@@ -44,6 +44,33 @@ TEST_F(LevelTest, ASmoothWinCelebratesBeforeItsScreenAndPaysOnce)
     EXPECT_EQ(Saved().Coins(), 15);
 }
 
+TEST_F(LevelTest, OnlyALevelsFirstEndingIsHeardAndFeltAndOnlyALossShakes)
+{
+    AddFile("Settings/Juice", R"(
+type: JuiceSettings
+winScreen: {victorySound: {audioClips: [Sounds/Clips/Victory]}}
+loseScreen:
+  {defeatSound: {audioClips: [Sounds/Clips/Defeat]}, shakeEnabled: true, cameraShake: {duration: 1, strength: 1, vibrato: 9}}
+)");
+    Open(TIMED);
+    for (const bool won : {true, false}) {
+        SCOPED_TRACE(won);
+        Flow().StartByIndex(ENDLESS);
+        Step();
+        _vibrations.clear();
+        won ? CurLevel().Win() : CurLevel().Lose();
+        CurLevel().Win();
+        CurLevel().Lose();
+
+        EXPECT_EQ(CountLogged("Play Victory"), 1);
+        EXPECT_EQ(CountLogged("Play Defeat"), won ? 0 : 1);
+        const HapticPulse pulse = won ? HapticPulse::MediumImpact : HapticPulse::HeavyImpact;
+        EXPECT_EQ(_vibrations, std::vector{Haptics::PatternOf(pulse).front()});
+        Step(3);
+        EXPECT_EQ(At("Pivot/Eye").GetTransform().LocalPosition() == Vec3(0), won);
+    }
+}
+
 TEST_F(LevelTest, TheConfettiBurstsAgainForAWinThatFollowsAnotherWithoutTheMenu)
 {
     Play(ENDLESS);

@@ -1,6 +1,7 @@
 #include "Tests/Support/WorldTest.h"
 
 #include "Game/Scripts/Core/Singleton.h"
+#include "Game/Scripts/Core/Sound/SoundProfile.h"
 #include "Game/Scripts/Items/Core/ItemsColors.h"
 #include "Game/Scripts/Items/ItemsEffects/ItemEffect.h"
 
@@ -57,6 +58,18 @@ components:
     EXPECT_EQ(tinted->Get<TrailRenderer>().EndColor(), PLUM);
     EXPECT_EQ(tinted->Get<SpriteRenderer>().GetColor(), PLUM);
     EXPECT_EQ(tinted->Get<WorldLabel>().GetColor(), (Color{76.0f / 255, 0, 1, 1})) << "76.5 rounds to even";
+}
+
+TEST_F(EffectsTest, TheRequestsSoundTakesThePlaceOfTheTemplates)
+{
+    Spawn("components: {AudioManager: {enabled: false, defaultSoundsLimit: 9}}");
+    AddFile("Cheer", "{type: SoundProfile, audioClips: [Sounds/Clips/Combo2]}");
+    const std::string pop = "components: {ItemEffectMerge: {effectSound: {audioClips: [Sounds/Clips/Merge1]}}}";
+
+    Play(pop);
+    Play(pop, {.CustomSound = Assets::Load<Game::Scripts::Core::Sound::SoundProfile>("Cheer")});
+    EXPECT_EQ(CountLogged("Play Merge1"), 1);
+    EXPECT_EQ(CountLogged("Play Combo2"), 1);
 }
 
 TEST_F(EffectsTest, AShotBurstsWhereItLandsAndStaysUntilTheBurstIsOver)

@@ -2,11 +2,13 @@
 
 #include "Game/Scripts/Items/Core/ItemsColors.h"
 #include "Game/Scripts/Items/ItemsCombo/IItemsComboTracker.h"
+#include "Game/Scripts/Items/ItemsEffects/IItemsEffectsSpawner.h"
 #include "Game/Scripts/Items/ItemsEffects/ItemsEffectsPrototypes.h"
 #include "Game/Scripts/Items/ItemsEffects/TintedItemEffect.h"
 #include "Game/Scripts/Items/ItemsMerging/IItemsMerger.h"
 #include "Game/Scripts/Items/ItemsMerging/MergeableItem.h"
 #include "Game/Scripts/Items/ItemsPool/IItemsPool.h"
+#include "Game/Scripts/Items/ItemsSpawning/IItemsSpawner.h"
 #include "Game/Scripts/Items/ItemsSpawning/ItemsSpawningSettings.h"
 #include "Game/Scripts/Level/ILevelFillingTracker.h"
 
@@ -101,14 +103,43 @@ TEST_F(DroppingTest, ThePoolGrowsOnDemandAndReusesTheOldestFirst)
     EXPECT_THAT(TakeErrors(), ElementsAre("Failed to spawn item for id Melon"));
 }
 
+TEST_F(DroppingTest, AReusedFruitComesBackAsNewAndInTheCratesPlane)
+{
+    Start();
+    GameItem& item = Put(Grapes, 0);
+    item.GetTransform().SetEuler({0, 0, 30});
+    DrainPool(Grapes);
+    Service<IItemsSystem>().DestroyItem(item);
+
+    ASSERT_EQ(Service<IItemsSpawner>().SpawnItem(Grapes, {1, 2, 7}), &item);
+    EXPECT_FALSE(item.IsVisible());
+    EXPECT_EQ(item.GetTransform().LocalScale(), Vec3{0});
+    EXPECT_TRUE(IsNear(item.GetTransform().Euler(), {}));
+    EXPECT_TRUE(IsNear(item.GetTransform().Position(), {1, 2, 0}));
+}
+
+TEST_F(DroppingTest, WhatTheLevelHasNoDataForIsReported)
+{
+    Start("LevelInstaller: {spawningSettings: {items: []}}");
+    Tap(ScreenAt(0));
+    Service<IItemsEffectsSpawner>().SpawnEffect({.EffectType = EffectType::Booster1, .ItemId = Pear});
+    EXPECT_THAT(TakeErrors(), ElementsAre("Failed to spawn item for id None", "Failed to spawn item!",
+                                          "Failed to find effect with type Booster1 for item Pear"));
+}
+
 TEST_F(DroppingTest, NothingDropsDuringTheStartDelay)
 {
     Load();
     ASSERT_TRUE(RunUntil(Held));
     Tap(ScreenAt(0));
     EXPECT_EQ(CountLogged("Level Activated!"), 0);
+
+    // Nor does a finger that comes down now and lifts afterwards.
+    World::Get<InputFeed>().FingerDown(0, ScreenAt(0));
     Run(1);
     EXPECT_EQ(CountLogged("Level Activated!"), 1);
+    World::Get<InputFeed>().FingerUp(0);
+    Step();
     EXPECT_THAT(Field(), IsEmpty());
 }
 
@@ -120,6 +151,8 @@ TEST_F(DroppingTest, ADragMovesTheFruitAsFarAsTheFingerAndKeepsItInsideTheCrate)
     EXPECT_NEAR(first->GetTransform().Position().x, 1.5f, 0.01f);
     EXPECT_LE(first->Rigidbody()->Velocity().y, -5);
     EXPECT_FALSE(InLevel("Aim").IsActive());
+    Run(0.4);
+    EXPECT_EQ(Held(), nullptr);
 
     ASSERT_TRUE(RunUntil(Held));
     const GameItem* second = Held();
@@ -133,14 +166,24 @@ TEST_F(DroppingTest, ATapGlidesTheFruitThereAndASecondTapDuringTheGlideIsIgnored
 {
     Start("LevelInstaller: {itemsSettings: {itemMoveSpeed: 2}}");
     const GameItem* item = Held();
-    Tap(ScreenAt(2));
+    Tap(ScreenAt(4));
     Tap(ScreenAt(-2));
     EXPECT_EQ(Held(), item);
 
     Run(3);
     EXPECT_THAT(Field(), ElementsAre(Cherry));
-    EXPECT_TRUE(IsNear(item->GetTransform().Position(), {2, 0.3f, 0}, 0.05f));
-    EXPECT_FALSE(item->Owner().Get<MergeableItem>().TryPlaySound()) << "its landing has made the sound";
+    EXPECT_TRUE(IsNear(item->GetTransform().Position(), {2.7f, 0.3f, 0}, 0.05f)) << "as far as the wall allows";
+}
+
+TEST_F(DroppingTest, ADroppedFruitSoundsItsLandingOnceAndAMergedOneNever)
+{
+    Start();
+    for (int drop = 0; drop < 2; ++drop) {
+        Tap(ScreenAt(0));
+        Run(2);
+        EXPECT_EQ(CountLogged("Play LandSmall1"), 1);
+    }
+    EXPECT_THAT(Field(), ElementsAre(Strawberry));
 }
 
 TEST_F(DroppingTest, ThePreviewShowsTheFruitThatComesNext)
@@ -202,6 +245,45 @@ TEST_F(MergingTest, OfThreeTouchingFruitOnlyTwoMergeAndTheLastKindNever)
     EXPECT_THAT(Field(), ElementsAre(Grapes, Grapes, Cherry, Strawberry));
 }
 
+TEST_F(MergingTest, DifferentKindsAreExaminedOnceWhileBothStayAndTheirContactsAreThinned)
+{
+    Start();
+    IItemsMerger& merger = Service<IItemsMerger>();
+    const auto oweLandingSound = [&](GameItem& item) {
+        merger.RemoveItem(item);
+        Step();
+        item.ActivateInteraction();
+        merger.ProcessItem(&item, false);
+    };
+    GameItem& lower = Put(Strawberry, 0, 2);
+    oweLandingSound(lower);
+    lower.Rigidbody()->SetKinematic(true);
+    GameItem& upper = Put(Cherry, 0, 2.7f);
+
+    // Each examination of the pair makes a sound that is owed, the upper fruit's before the lower's.
+    for (const int sounds : {1, 2}) {
+        oweLandingSound(upper);
+        int contacts = 0;
+        upper.Owner().Get<MergeableItem>().ItemCollided.Subscribe(&upper, [&](GameItem&, int) { ++contacts; });
+        Run(1);
+        upper.Owner().Get<MergeableItem>().ItemCollided.Clear();
+        EXPECT_EQ(CountLogged("Play LandSmall1"), sounds);
+        EXPECT_NEAR(contacts, 10, 2);
+    }
+    EXPECT_THAT(Field(), ElementsAre(Strawberry, Cherry));
+}
+
+TEST_F(MergingTest, AMergedFruitMergesOnAndMakesACombo)
+{
+    Start();
+    Put(Strawberry, 0, 0.4f);
+    Put(Cherry, 0, 1.1f);
+    Put(Cherry, 0, 1.6f);
+    Run(2);
+    EXPECT_THAT(Field(), ElementsAre(Grapes));
+    EXPECT_EQ(CountLogged("Playing combo: 2"), 1);
+}
+
 TEST_F(MergingTest, AMergeIntoAKindWithoutATemplateEndsThere)
 {
     Start("LevelInstaller: {mergingSettings: {mergeSettings: [{mergeFrom: Cherry, mergeTo: Melon}]}}");
@@ -249,6 +331,10 @@ TEST_F(MergingTest, MisuseOfTheMergerIsReported)
                             "Trying to process item " + std::to_string(onField.InstanceId()) + " second time!",
                             "Trying to remove non mergable item.", "Trying to pick non mergable item.",
                             "Failed to force merge item.Cherry"));
+    onField.SetIsVisible(false);
+    EXPECT_EQ(Service<IItemsSystem>().PickItem(onField, Vec2Int{0, 0}, {}).GetResult().Error(),
+              "Failed to pick item from merger " + std::to_string(onField.InstanceId()));
+    onField.SetVisible();
     EXPECT_EQ(Service<IItemsSystem>().PickItem(onField, Vec2Int{7, 1}, {}).GetResult().Error(),
               "Failed to find item cell (7, 1)");
 }

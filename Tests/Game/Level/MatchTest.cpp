@@ -20,7 +20,8 @@ layer: MergeableItem
 components:
   Body: {kinematic: true}
   SphereCollider: {enabled: false}
-  GameItem: {rigidbody: ., itemCollider: ., targetView: Marker, pickScale: 0.25, sound: {}, run: [UpdateItemScale]}
+  GameItem: {rigidbody: ., itemCollider: ., targetView: Marker, pickScale: 0.25, pickEulerAngles: [0, 0, 80],
+             sound: {audioClips: [Sounds/Clips/LandSmall1]}, run: [UpdateItemScale]}
 children:
   Marker: {active: false, components: {ItemTargetAnimation: {offset: [0, 0, -1]}}}
 )";
@@ -30,8 +31,18 @@ components:
   NavigationAgent: {speed: 4}
   MeshRenderer: {}
   WorldLabel: {}
-  Animator: {controller: {floats: [Speed], layers: [{states: [{name: Move}]}, {weight: 0, states: [{name: Carry}]}]}}
-children: {Low: {position: [0, 1, 0]}, High: {position: [0, 2, 0]}}
+  Animator:
+    controller:
+      floats: [Speed]
+      layers:
+        - states:
+            - name: Move
+              blendBy: Speed
+              blend:
+                - {at: 0, clip: {tracks: [{target: Feet, field: scale, keys: [[0, 1]]}]}}
+                - {at: 1, clip: {tracks: [{target: Feet, field: scale, keys: [[0, 2]]}]}}
+        - {weight: 0, states: [{name: Carry, clip: {tracks: [{target: Arms, field: scale, keys: [[0, 2]]}]}}]}
+children: {Low: {position: [0, 1, 0]}, High: {position: [0, 2, 0]}, Feet: {}, Arms: {}}
 )";
 
 static constexpr const char* CUSTOMER_FIELDS = R"({itemRoots: [Low, High], amountLabel: ., animator: ., navAgent: .,
@@ -78,7 +89,7 @@ children:
       BoxCollider#floor: {center: [0, -0.5, 0], size: [8, 1, 2]}
       BoxCollider#left: {center: [-3.5, 10, 0], size: [1, 20, 2]}
       BoxCollider#right: {center: [3.5, 10, 0], size: [1, 20, 2]}
-      Animator: {controller: {layers: [{states: [{name: Still}, {name: Shake0}]}]}}
+      Animator: {controller: {layers: [{states: [{name: Still}, {name: Shake0}, {name: Shake1}]}]}}
   Line:
     position: [0, 6, 0]
     components:

@@ -49,6 +49,11 @@ TEST_F(OverflowTest, TheLineWarnsByHowHighAFruitStands)
         EXPECT_EQ(tracker.GetLineState(item), at.State) << at.Y;
         EXPECT_TRUE(InLevel("Line").Get<Animator>().IsIn(at.Warning)) << at.Y;
     }
+
+    Hold(item, 7, 0.05);
+    Service<IItemsSystem>().DestroyItem(item);
+    Run(0.05);
+    EXPECT_TRUE(InLevel("Line").Get<Animator>().IsIn("Calm")) << "its timer goes with it";
 }
 
 TEST_F(OverflowTest, TheTimerRunsFromComingNearAndStartsOverOutOfReach)

@@ -3,6 +3,7 @@
 #include "Game/Scripts/Core/Singleton.h"
 #include "Game/Scripts/Items/Core/ItemsColors.h"
 #include "Game/Scripts/Level/ILevelAdapter.h"
+#include "Game/Scripts/Level/ILevelFillingTracker.h"
 #include "Game/Scripts/Level/ILevelRouter.h"
 
 #include <gmock/gmock.h>
@@ -59,6 +60,48 @@ TEST_F(ServingTest, OnlyTheVeryFirstLevelHidesThePreviewTheLineAndTheBar)
     }
 }
 
+TEST_F(ServingTest, StartItemsAreServedOnlyAfterTheStartDelay)
+{
+    Load(Customers("{getherableItems: [Grapes], itemsAmount: 1}"),
+         "Items: {children: {A: {extends: Match/Grapes, position: [0, 0.5, 0]}}}");
+    Run(0.4);
+    EXPECT_THAT(Field(), ElementsAre(Grapes));
+    EXPECT_TRUE(RunUntil([] { return State() == UIState::Finish; }));
+}
+
+TEST_F(ServingTest, ACustomerAtTheCounterTakesOnlyItsKindAndKeepsTheLevelOpen)
+{
+    Start(Customers(R"({getherableItems: [Grapes], itemsAmount: 2},
+                       {getherableItems: [Cherry], itemsAmount: 1, spawnCell: [1, 0]})"));
+    Put(Grapes, -2);
+    Put(Strawberry, 0);
+    Put(Cherry, 2);
+    Run(3);
+    EXPECT_THAT(Field(), ElementsAre(Strawberry));
+    EXPECT_FALSE(CurLevel().HasEnded());
+
+    Put(Grapes, -2);
+    EXPECT_TRUE(RunUntil([] { return CurLevel().HasEnded(); }));
+}
+
+TEST_F(ServingTest, APickedFruitFliesInAnArcToTheWaitingPlaceOfItsCell)
+{
+    Start("LevelInstaller: {itemsSettings: {itemPickSpeed: 1, pickingMovementCurveSize: 3}}");
+    GameItem& item = Put(Grapes, -1, 4);
+    const Transform& fruit = item.GetTransform();
+    auto flight = Service<IItemsSystem>().PickItem(item, Vec2Int{1, 0}, {});
+    EXPECT_THAT(Field(), IsEmpty());
+    EXPECT_TRUE(Service<ILevelFillingTracker>().TrackedItems().empty());
+
+    Run(0.5 - FRAME_SECONDS);
+    EXPECT_TRUE(IsNear(fruit.Position(), {0, 4, -1.5f})) << "a straight line would be down to 2";
+    EXPECT_TRUE(IsNear(fruit.Euler(), {0, 0, 40}, 0.1f));
+
+    Run(0.6);
+    EXPECT_TRUE(flight.GetResult().IsValue());
+    EXPECT_TRUE(IsNear(fruit.Position(), InLevel("Right").GetTransform().Position()));
+}
+
 TEST_F(ServingTest, FruitThatLiesTooHighIsNotTaken)
 {
     Start(Customers("{getherableItems: [Grapes], itemsAmount: 1}"));
@@ -78,6 +121,7 @@ TEST_F(ServingTest, ACustomerWhoArrivesBeforeItsFruitLeavesRoomForIt)
     ASSERT_TRUE(RunUntil([&] { return customer.IsFinished(); }, 2));
     Run(0.2);
     EXPECT_EQ(customer.CurrentAmount(), 1);
+    EXPECT_THAT(Service<ILevelRouter>().Reservations(), IsEmpty()) << "the third fruit is free for others already";
     Run(6);
     EXPECT_EQ(customer.CurrentAmount(), 2);
     EXPECT_THAT(CarriedBy(customer), ElementsAre(&reserved, &calling));
@@ -97,21 +141,24 @@ TEST_F(ServingTest, FruitReservedBeyondAnOrderGoesToTheNextCustomer)
     EXPECT_THAT(Field(), IsEmpty());
 }
 
-TEST_F(ServingTest, AReservationEndsWhenItsFruitMergesOrIsDestroyed)
+TEST_F(ServingTest, AReservationEndsWhenItsFruitMergesOrIsUpgradedOrDestroyed)
 {
     Start(Customers("{getherableItems: [Cherry], itemsAmount: 2}"));
     const auto& reservations = Service<ILevelRouter>().Reservations();
     Put(Cherry, -2);
     const GameItem& merging = Put(Cherry, 0);
     GameItem& smashed = Put(Cherry, 2);
-    Step(3);
-    ASSERT_EQ(reservations.size(), 3U);
+    GameItem& upgraded = Put(Cherry, -1);
+    Step(4);
+    ASSERT_EQ(reservations.size(), 4U);
 
     Put(Cherry, 0.5f);
     Service<IItemsSystem>().DestroyItem(smashed);
+    Service<IItemsSystem>().UpgradeItem(upgraded);
     Step(2);
     EXPECT_FALSE(reservations.contains(merging.InstanceId()));
     EXPECT_FALSE(reservations.contains(smashed.InstanceId()));
+    EXPECT_FALSE(reservations.contains(upgraded.InstanceId()));
 }
 
 TEST_F(ServingTest, ALevelCanBeReplacedAtAnyMomentWithoutATrace)
