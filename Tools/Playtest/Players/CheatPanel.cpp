@@ -4,6 +4,7 @@
 
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/World.h"
+#include "Engine/UI/Dropdown.h"
 #include "Engine/UI/Label.h"
 
 #include <stdexcept>
@@ -32,6 +33,11 @@ SceneObject& CheatPanel::OpenButton()
 SceneObject& CheatPanel::CloseButton()
 {
     return PartOfPanel("Overlay/Board/Header/Close");
+}
+
+SceneObject& CheatPanel::LevelList()
+{
+    return PartOfPanel("Overlay/Board").FindInTree<Dropdown>()->Owner();
 }
 
 std::vector<Control*> CheatPanel::Controls()

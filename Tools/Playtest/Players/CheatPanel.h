@@ -11,6 +11,7 @@ namespace Playtest::CheatPanel {
 bool IsOpen();
 Engine::SceneObject& OpenButton();
 Engine::SceneObject& CloseButton();
+Engine::SceneObject& LevelList();
 
 /// All on the board, shown or not, from the top down, but for its close button and its one page's hidden selector.
 std::vector<Engine::Control*> Controls();

@@ -10,6 +10,7 @@
 
 #include "Engine/Core/Time.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Scene/UITransform.h"
 #include "Engine/UI/DropdownList.h"
 
 namespace Playtest {
@@ -19,7 +20,10 @@ using namespace Game::Scripts;
 
 static constexpr Rect WHOLE_SCREEN{{0, 0}, {1, 1}};
 static constexpr Rect OVER_THE_CRATE{{0.1f, 0.4f}, {0.9f, 0.75f}};
-static constexpr Rect UNDER_THE_LEVEL_LIST{{0.1f, 0.45f}, {0.55f, 0.8f}};
+
+/// Both from the middle of an open list.
+static constexpr Rect LIST_SCROLL{{0, -0.3f}, {0, 1}};
+static constexpr Rect AMONG_THE_ROWS{{0, -0.15f}, {0, 0.15f}};
 
 /// A drag may leave the window.
 static constexpr Rect BEYOND_THE_SCREEN{{-0.2f, -0.1f}, {1.2f, 1.1f}};
@@ -39,31 +43,21 @@ static std::vector<SceneObject*> ObjectsOf(const std::vector<Part*>& parts)
 Monkey::Monkey(Session& session, std::uint64_t seed)
     : _session(session), _random(seed), _frameSeconds(1 / _random.Range(20.0f, 120.0f))
 {
-    _habits = {
-        {&Monkey::Idle, 10},
-        {&Monkey::TapAnywhere, 10},
-        {&Monkey::DropFruit, 60},
-        {&Monkey::Drag, 15},
-        {&Monkey::FidgetWithAnotherFinger, 8},
-        {&Monkey::PressKey, 3},
-        {&Monkey::PressButton, 3},
-        {&Monkey::UseBooster, 8},
-        {&Monkey::ChangeSettings, 1},
-        {&Monkey::Cheat, 3},
-    };
-    for (Habit& habit : _habits)
-        habit.Weight <<= _random.Range(0, 4);
 }
 
 void Monkey::Romp(double seconds)
 {
     for (const double end = Time::Now() + seconds; Time::Now() < end;) {
+        if (Time::Now() >= _moodEnd)
+            ChangeMood();
         std::invoke(ChooseHabit().Act, this);
         Step(_random.Range(0, 8));
 
         // The controls hear only the oldest finger, so one that rested for long would spare them all the others.
         if (OneIn(2))
             LiftAll();
+        if (OneIn(3))
+            CloseWindows();
     }
 }
 
@@ -72,14 +66,44 @@ void Monkey::HandOver()
     LiftAll();
     World::Get<InputFeed>().KeyDown(Key::S);
     _session.Run(1);
+    CloseWindows();
+    _session.Run(1);
+}
 
+void Monkey::ChangeMood()
+{
+    // A meddler never lets a level last, so crates fill and queues run out only in the long spells without it.
+    const int meddling = OneIn(2) ? 1 : 0;
+    _moodEnd = Time::Now() + _random.Range(2.0f, meddling ? 50.0f : 150.0f);
+    _habits = {
+        {&Monkey::Idle, 4},
+        {&Monkey::TapAnywhere, 4},
+        {&Monkey::DropFruit, 60},
+        {&Monkey::Drag, 15},
+        {&Monkey::FidgetWithAnotherFinger, 8},
+        {&Monkey::PressKey, 3},
+        {&Monkey::UseBooster, 4},
+        {&Monkey::MoveOn, 10},
+        {&Monkey::PressButton, 6 * meddling},
+        {&Monkey::ChangeSettings, 3 * meddling},
+        {&Monkey::Cheat, 12 * meddling},
+    };
+    for (Habit& habit : _habits)
+        habit.Weight <<= _random.Range(0, 4);
+
+    // Meddling wipes the saves so often that most spells would be spent in the tutorial, with no booster to hand.
+    if (!meddling && Cheats::EzCheats::Instance && !OneIn(4))
+        LaunchAnyLevel();
+}
+
+void Monkey::CloseWindows()
+{
     if (FindRunning<DropdownList>())
         Tap(Vec2(1));
     if (Cheats::EzCheats::Instance && CheatPanel::IsOpen())
         Tap(CheatPanel::CloseButton());
-    if (FindRunning<UI::Settings::SettingsWindow>())
-        std::ignore = _session.TapButton("Close");
-    _session.Run(1);
+    if (const auto* settings = FindRunning<UI::Settings::SettingsWindow>())
+        Tap(*settings->Owner().FindChild("Panel/Close"));
 }
 
 void Monkey::Idle()
@@ -132,6 +156,12 @@ void Monkey::PressButton()
     TapOneOf(ReachableButtons());
 }
 
+void Monkey::MoveOn()
+{
+    if (_session.State() != UIState::ActionPhase)
+        PressButton();
+}
+
 void Monkey::UseBooster()
 {
     TapOneOf(ObjectsOf(FindAll<Boosters::UIBoosterButton>()));
@@ -158,13 +188,39 @@ void Monkey::Cheat()
     Tap(CheatPanel::OpenButton());
     for (int presses = _random.Range(1, 4); presses > 0; --presses) {
         TapOneOf(ObjectsOf(CheatPanel::Controls()));
-        if (FindRunning<DropdownList>()) {
-            Drag();
-            Tap(PointWithin(UNDER_THE_LEVEL_LIST));
-        }
+        ChooseFromOpenList();
         Step(_random.Range(0, 10));
     }
     Tap(CheatPanel::CloseButton());
+}
+
+void Monkey::LaunchAnyLevel()
+{
+    LiftAll();
+    Tap(CheatPanel::OpenButton());
+    Tap(CheatPanel::LevelList());
+    ChooseFromOpenList();
+    Tap(CheatPanel::Captioned("+1000$").Owner());
+    Tap(CheatPanel::Captioned("Launch").Owner());
+    Tap(CheatPanel::CloseButton());
+}
+
+void Monkey::ChooseFromOpenList()
+{
+    const auto* list = FindRunning<DropdownList>();
+    if (!list)
+        return;
+    const auto& panel = list->Owner().FindChild("Panel")->Get<UITransform>();
+    const Vec2 middle = panel.ToWorld({panel.LocalRect().Center(), 0});
+
+    InputFeed& input = World::Get<InputFeed>();
+    input.FingerDown(0, middle);
+    Step();
+    input.FingerMove(0, middle + PointWithin(LIST_SCROLL));
+    Step();
+    input.FingerUp(0);
+    Step();
+    Tap(middle + PointWithin(AMONG_THE_ROWS));
 }
 
 const Monkey::Habit& Monkey::ChooseHabit()

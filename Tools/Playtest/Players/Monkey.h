@@ -8,8 +8,8 @@
 
 namespace Playtest {
 
-/// Does whatever fingers and keys can do, in any order and at uneven frame times. Each seed has habits of its own, so
-/// that some monkeys play long matches while others never let a level settle.
+/// Does whatever fingers and keys can do, in any order and at uneven frame times. Its habits change with its mood, so
+/// that it plays long matches at some times, and never lets a level settle at others.
 class Monkey final {
 public:
     Monkey(Session& session, std::uint64_t seed);
@@ -38,10 +38,15 @@ private:
     void FidgetWithAnotherFinger();
     void PressKey();
     void PressButton();
+    void MoveOn();
     void UseBooster();
     void ChangeSettings();
     void Cheat();
 
+    void ChangeMood();
+    void CloseWindows();
+    void LaunchAnyLevel();
+    void ChooseFromOpenList();
     const Habit& ChooseHabit();
     void Step(int frames = 1);
     void Tap(Engine::Vec2 position);
@@ -60,6 +65,7 @@ private:
     Session& _session;
     Engine::RandomGenerator _random;
     std::vector<Habit> _habits;
+    double _moodEnd = 0; ///< Game time.
     float _frameSeconds;
     std::array<bool, FINGERS> _isDown{};
     int _frames = 0;
