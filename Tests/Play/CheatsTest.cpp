@@ -206,11 +206,15 @@ TEST_F(CheatsTest, TheAidsForRecordingAreInTheScene)
 
     Press(CheatPanel::OpenButton());
     Press("Switch Cheat Hand V2");
-    input.FingerDown(0, {20, 900});
+    input.MouseMove({20, 900});
+    input.MouseDown();
     App().Run(0.5);
     const SceneObject& hand = Find<Cheats::CheatHandCursorV2>().Owner();
     EXPECT_NEAR(hand.Get<UIGroup>().Alpha(), 1, 0.01f);
     EXPECT_LT(glm::distance(hand.GetTransform().Position(), Vec3(20, 900, 0)), 1);
+    input.MouseUp();
+    App().Run(0.5);
+    EXPECT_NEAR(hand.Get<UIGroup>().Alpha(), 0, 0.01f);
 }
 
 enum class Moment { Menu, Cover, Play, Win, Lose, AimingBooster, Hammering, Shaking };

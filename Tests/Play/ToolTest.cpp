@@ -17,7 +17,6 @@ using namespace Engine;
 using namespace Playtest;
 using Game::Scripts::Items::IItemsPool;
 using Game::Scripts::Items::IItemsSpawner;
-using testing::Contains;
 using testing::HasSubstr;
 using testing::MatchesRegex;
 
@@ -135,7 +134,7 @@ TEST_F(InvariantsTest, EachBreachIsReported)
         ASSERT_TRUE(App().RunUntil([] { return CurrentMatch().HeldFruit(); }));
         commit();
         App().Run(6);
-        EXPECT_THAT(App().TakeErrors(), Contains(HasSubstr(report)));
+        EXPECT_THAT(App().TakeErrors(), testing::Contains(HasSubstr(report)));
     }
 }
 
