@@ -26,7 +26,8 @@ namespace Engine {
 ///
 /// A clip may be written in place. `next` is entered when the clip has played once; else a blend always loops. Clips
 /// that are blended, or laid over each other, mix only in the properties they share: one that a single clip animates
-/// takes that clip's value.
+/// takes that clip's value. A blend with `blendSeconds` follows its parameter no faster than from end to end in that
+/// time.
 class AnimatorController final : public Asset {
 public:
     static void Describe(Type<AnimatorController>& type);

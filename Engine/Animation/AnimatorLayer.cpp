@@ -16,7 +16,8 @@ void AnimatorState::Describe(Type<AnimatorState>& type)
         .Field("speed", &AnimatorState::Speed)
         .Field("next", &AnimatorState::Next)
         .Field("blendBy", &AnimatorState::BlendBy)
-        .Field("blend", &AnimatorState::Blend);
+        .Field("blend", &AnimatorState::Blend)
+        .Field("blendSeconds", &AnimatorState::BlendSeconds);
 }
 
 void AnimatorTransition::Describe(Type<AnimatorTransition>& type)

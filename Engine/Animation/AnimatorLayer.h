@@ -34,6 +34,7 @@ struct AnimatorState {
     std::string Next;
     std::string BlendBy;
     std::vector<BlendPoint> Blend; ///< Once loaded, also holds a lone Clip.
+    float BlendSeconds = 0;        ///< The least time in which the blend goes from one end to the other.
 
     std::optional<std::size_t> NextState;
     std::optional<std::size_t> BlendParameter;

@@ -85,6 +85,7 @@ void StateMachine::Enter(Layer& layer, std::size_t state, float fadeSeconds)
             _rig.Fade(*point.Clip, fadeSeconds);
     }
     layer.Head.Restart();
+    layer.BlendAt = BlendTarget(layer.Current());
     layer.Playing = {};
 }
 
@@ -119,11 +120,29 @@ const AnimatorTransition* StateMachine::FindTransition(const Layer& layer) const
     return nullptr;
 }
 
-StateMachine::Mix StateMachine::MixOf(const AnimatorState& state) const
+float StateMachine::BlendTarget(const AnimatorState& state) const
+{
+    if (!state.BlendParameter || state.Blend.empty())
+        return 0;
+    return std::clamp(_parameters[*state.BlendParameter], state.Blend.front().At, state.Blend.back().At);
+}
+
+void StateMachine::FollowBlendTarget(Layer& layer, float seconds) const
+{
+    const AnimatorState& state = layer.Current();
+    const float target = BlendTarget(state);
+    if (state.BlendSeconds <= 0 || state.Blend.empty()) {
+        layer.BlendAt = target;
+        return;
+    }
+    const float reach = (state.Blend.back().At - state.Blend.front().At) * seconds / state.BlendSeconds;
+    layer.BlendAt = std::clamp(target, layer.BlendAt - reach, layer.BlendAt + reach);
+}
+
+StateMachine::Mix StateMachine::MixOf(const AnimatorState& state, float at)
 {
     if (state.Blend.empty())
         return {};
-    const float at = state.BlendParameter ? _parameters[*state.BlendParameter] : 0;
     const auto above = std::ranges::upper_bound(state.Blend, at, {}, &BlendPoint::At);
     if (above == state.Blend.begin())
         return {above->Clip.get()};
@@ -138,8 +157,9 @@ StateMachine::Mix StateMachine::MixOf(const AnimatorState& state) const
 
 void StateMachine::AdvanceAndSample(Layer& layer, float seconds)
 {
+    FollowBlendTarget(layer, seconds);
     const AnimatorState& state = layer.Current();
-    const Mix mix = layer.Playing = MixOf(state);
+    const Mix mix = layer.Playing = MixOf(state, layer.BlendAt);
     if (!mix.Leading) {
         layer.Head.Advance(seconds, 0, false);
         return;

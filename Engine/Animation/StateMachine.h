@@ -40,6 +40,7 @@ private:
         float Weight = 1;
         std::size_t State = 0;
         Playhead Head;
+        float BlendAt = 0;                         ///< Follows the parameter that the state blends by.
         Mix Playing;                               ///< As of the last pose; empty for a state that has had none.
         const AnimatorTransition* Taken = nullptr; ///< In this advance.
 
@@ -50,7 +51,9 @@ private:
     void Enter(Layer& layer, std::size_t state, float fadeSeconds);
     void TakeTransitions();
     const AnimatorTransition* FindTransition(const Layer& layer) const;
-    Mix MixOf(const AnimatorState& state) const;
+    float BlendTarget(const AnimatorState& state) const;
+    void FollowBlendTarget(Layer& layer, float seconds) const;
+    static Mix MixOf(const AnimatorState& state, float at);
     void AdvanceAndSample(Layer& layer, float seconds);
 
     const AnimatorController& _controller;

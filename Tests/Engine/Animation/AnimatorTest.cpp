@@ -47,9 +47,10 @@ components:
             - {name: Far, clip: {tracks: [{field: position, keys: [[0, [10, 0, 0]]]}]}}
             - name: Move
               blendBy: Speed
-              blend:
+              blend: &paces
                 - {at: 0, clip: {tracks: [{field: position, keys: [[0, 0], [1, 0]]}]}}
                 - {at: 2, clip: {tracks: [{field: position, keys: [[0, [4, 0, 0]], [1, [4, 0, 0]]]}]}}
+            - {name: Ease, blendBy: Speed, blendSeconds: 0.5, blend: *paces}
           transitions:
             - {to: Slide, trigger: Go, when: {Near: false}}
             - {from: Move, to: Far, when: {Near: true}, fade: 0.5}
@@ -116,6 +117,19 @@ TEST_F(AnimatorTest, BlendsLayersAndFadesMixValues)
     Player.SetBool("Near", true);
     Step(15);
     EXPECT_NEAR(X(), 7, 1e-3f);
+}
+
+TEST_F(AnimatorTest, ASlowBlendTakesItsTimeEachWayHoweverFarTheParameterJumps)
+{
+    Player.Play("Ease");
+    Player.SetFloat("Speed", 9);
+    Step(15);
+    EXPECT_NEAR(X(), 2, 1e-3f);
+    Step(60);
+    EXPECT_FLOAT_EQ(X(), 4);
+    Player.SetFloat("Speed", 0);
+    Step(15);
+    EXPECT_NEAR(X(), 2, 1e-3f);
 }
 
 TEST_F(AnimatorTest, AHandlerThatPlaysAnotherStateHasItPosedInTheSameFrame)
