@@ -6,9 +6,7 @@
 #include "Game/Scripts/Level/ILevelFillingTracker.h"
 
 #include "Engine/Core/Names.h"
-#include "Engine/Data/Content.h"
 #include "Engine/Physics/Body.h"
-#include "Engine/Platform/Application.h"
 
 #include <algorithm>
 
@@ -61,8 +59,7 @@ static std::string LevelText(int fruitCount)
 static SessionOptions OptionsFor(int fruitCount)
 {
     SessionOptions options = SessionOptions::AtLevel(LEVEL_INDEX);
-    options.Files = std::make_shared<Content>(FindContentFolder());
-    options.Files->AddText(options.Files->List("Levels", ".yaml").at(LEVEL_INDEX), LevelText(fruitCount));
+    options.ReplaceLevel(LEVEL_INDEX, LevelText(fruitCount));
     return options;
 }
 

@@ -10,6 +10,7 @@
 #include "Game/Scripts/Level/LevelComponents.h"
 #include "Game/Scripts/UI/Boosters/UIGameBoosters.h"
 
+#include "Engine/Core/Names.h"
 #include "Engine/Data/Content.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Platform/OffscreenView.h"
@@ -28,6 +29,9 @@ namespace {
 constexpr int SHORT_LEVEL = 3;
 constexpr int BUSY_LEVEL = 12; ///< Every booster is unlocked.
 constexpr int HARD_LEVEL = 26;
+
+/// The world y up to which the crate is filled for the boosters.
+constexpr float PILE_HEIGHT = 3.8f;
 
 /// Where the pictures go. One serves all sessions, so that the shaders and models are loaded once.
 class Album {
@@ -74,7 +78,42 @@ struct Series {
     std::string Name;
     int Level = 0;
     std::function<void(Shoot&)> Script;
+    std::string StandIn; ///< When given, the text of a level that is played in that one's place.
 };
+
+/// A crowd that wants every kind and is never served, so that whatever is put in the crate stays there.
+constexpr std::string_view SHOWCASE = R"(
+extends: Levels/Common
+components:
+  LevelInstaller:
+    itemsSettings: {{extends: Settings/Match/Items, pickingItemHeight: -1}}
+    charactersSettings:
+      randomCharactersSettings:
+        - {{getherableItems: [Apple, Pear, Peach], itemsAmount: 3, charactersAmount: 4}}
+        - {{getherableItems: [Grapes, Melon], itemsAmount: 2, charactersAmount: 3}}
+        - {{getherableItems: [Dekopon], itemsAmount: 1, charactersAmount: 3, characterType: Incognito}}
+{}
+children:
+  Queue: {{components: {{CharactersLocation: {{linesCount: 7, rowsCount: 3}}}}}}
+  Items: {{children: {{{}}}}}
+)";
+
+/// With a fruit of each kind up to this one, the largest falling first.
+std::string Showcase(ItemId largest)
+{
+    constexpr std::array COLUMNS{-1.5, 1.6, 0.2, -2.0, 2.1};
+    std::string customers;
+    std::string pile;
+    for (int kind = static_cast<int>(ItemId::Cherry); kind <= static_cast<int>(ItemId::Watemelon); ++kind) {
+        const std::string name = NameOf(static_cast<ItemId>(kind));
+        customers += fmt::format("        - {{getherableItems: [{}], itemsAmount: 1, charactersAmount: 1}}\n", name);
+        if (const int place = static_cast<int>(largest) - kind; place >= 0) {
+            pile += fmt::format("{0}: {{extends: Templates/Fruit/{0}, position: [{1}, {2}, 0]}}, ", name,
+                                COLUMNS[place % COLUMNS.size()], 1.5 + 1.2 * place);
+        }
+    }
+    return fmt::format(SHOWCASE, customers, pile);
+}
 
 void Expect(bool happened, std::string_view what)
 {
@@ -93,6 +132,15 @@ void PlayIntoLevel(Shoot& shoot)
                3 * std::ranges::count_if(customers, &GameCharacter::IsFilled) >= std::ssize(customers);
     };
     Expect(shoot.Player.EnterLevel() && shoot.Player.PlayUntil(isUnderWay), "the middle of the level");
+}
+
+/// Fruit that is still falling does not count.
+bool IsPiledAbove(float height)
+{
+    return std::ranges::any_of(Match::Current()->FieldFruit(), [height](const GameItem* fruit) {
+        return fruit->GetTransform().Position().y > height &&
+               fruit->IsOnFieldSince(Time::UtcNow() - std::chrono::seconds(2));
+    });
 }
 
 void Opening(Shoot& shoot)
@@ -164,8 +212,10 @@ void UseBooster(Shoot& shoot, BoosterType type, const std::string& name, double 
     Expect(shoot.Game.Tap(bar.ButtonForType(type).Owner()), name);
     if (bar.SelectedBooster == type) {
         shoot.Take(name + "-hint", 0.8);
-        const std::vector<GameItem*> pile = Match::Current()->FieldFruit();
-        Expect(!pile.empty() && shoot.Game.Tap(pile[pile.size() / 2]->Owner()), "a fruit");
+        const auto fromMiddle = [](const GameItem* fruit) {
+            return glm::distance(fruit->GetTransform().Position(), Vec3(0, PILE_HEIGHT / 2, 0));
+        };
+        Expect(shoot.Game.Tap(std::ranges::min(Match::Current()->FieldFruit(), {}, fromMiddle)->Owner()), "a fruit");
     }
     shoot.Take(name, effectSeconds);
     shoot.Game.Run(3);
@@ -173,12 +223,19 @@ void UseBooster(Shoot& shoot, BoosterType type, const std::string& name, double 
 
 void AllBoosters(Shoot& shoot)
 {
-    PlayIntoLevel(shoot);
+    AutoPlayer careless(shoot.Game, AimOf(PlayerKind::Careless, 1));
+    Expect(careless.EnterLevel() && careless.PlayUntil([] { return IsPiledAbove(PILE_HEIGHT); }), "a pile");
     shoot.Game.Run(2);
-    UseBooster(shoot, BoosterType::Booster_1, "boosters-shake", 0.5);
-    UseBooster(shoot, BoosterType::Booster_2, "boosters-hammer", 0.5);
-    UseBooster(shoot, BoosterType::Booster_3, "boosters-grow", 0.25);
-    UseBooster(shoot, BoosterType::Booster_4, "boosters-sweep", 0.3);
+    UseBooster(shoot, BoosterType::Booster_4, "boosters-sweep", 0.4);
+    UseBooster(shoot, BoosterType::Booster_2, "boosters-hammer", 0.74);
+    UseBooster(shoot, BoosterType::Booster_3, "boosters-grow", 0.18);
+    UseBooster(shoot, BoosterType::Booster_1, "boosters-shake", 0.35);
+}
+
+void AllFruit(Shoot& shoot)
+{
+    Expect(shoot.Player.EnterLevel(), "the level");
+    shoot.Take("fruit", 5);
 }
 
 void Win(Shoot& shoot)
@@ -197,12 +254,7 @@ void Win(Shoot& shoot)
 void Lose(Shoot& shoot)
 {
     const auto isUpToTheLine = [] {
-        const Match match = *Match::Current();
-        const float line = match.Get<Levels::LevelComponents>().LevelFinish()->Position().y;
-        return std::ranges::any_of(match.FieldFruit(), [&](const GameItem* fruit) {
-            return fruit->GetTransform().Position().y > line &&
-                   fruit->IsOnFieldSince(Time::UtcNow() - std::chrono::seconds(2));
-        });
+        return IsPiledAbove(Match::Current()->Get<Levels::LevelComponents>().LevelFinish()->Position().y);
     };
     AutoPlayer careless(shoot.Game, AimOf(PlayerKind::Careless, 1));
     Expect(careless.EnterLevel() && careless.PlayUntil(isUpToTheLine), "a full crate");
@@ -225,7 +277,8 @@ std::vector<Series> AllSeries()
         {"menu", BUSY_LEVEL, Menu},
         {"play", BUSY_LEVEL, Play},
         {"settings", SHORT_LEVEL, Settings},
-        {"boosters", BUSY_LEVEL, AllBoosters},
+        {"boosters", BUSY_LEVEL, AllBoosters, Showcase(ItemId::None)},
+        {"fruit", BUSY_LEVEL, AllFruit, Showcase(ItemId::Watemelon)},
         {"win", SHORT_LEVEL, Win},
         {"lose", HARD_LEVEL, Lose},
         {"cheats", SHORT_LEVEL, CheatPanel},
@@ -264,6 +317,8 @@ bool RunShots(Arguments arguments, std::FILE* out)
         options.Saved["Coins"] = 15 * series.Level;
         options.Language = language;
         options.ScreenSize = FitScreen(size);
+        if (!series.StandIn.empty())
+            options.ReplaceLevel(series.Level, series.StandIn);
         Session session(options);
         Shoot shoot{session, AutoPlayer(session), album};
         Log::Guard([&] { series.Script(shoot); });

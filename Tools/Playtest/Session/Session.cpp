@@ -30,6 +30,12 @@ SessionOptions SessionOptions::AtLevel(int index, std::uint64_t seed)
     return {.Seed = seed, .Saved = {{"Level", index}, {"CompleteLevelsCount", index}}};
 }
 
+void SessionOptions::ReplaceLevel(int index, std::string text)
+{
+    Files = std::make_shared<Content>(FindContentFolder());
+    Files->AddText(Files->List("Levels", ".yaml").at(index), std::move(text));
+}
+
 Session::Session(const SessionOptions& options)
     : _logRedirect([this](Log::Severity severity, std::string_view message) {
           if (severity == Log::Severity::Error)

@@ -21,6 +21,9 @@ struct SessionOptions {
     /// A player who has won every level before the one with this saved index.
     static SessionOptions AtLevel(int index, std::uint64_t seed = 1);
 
+    /// Gives the session content of its own, in which the level with this saved index has this text.
+    void ReplaceLevel(int index, std::string text);
+
     std::shared_ptr<Engine::Content> Files = ShippedContent();
     std::uint64_t Seed = 1;
     std::map<std::string, int> Saved;      ///< Written into the preferences before the game boots.
