@@ -135,6 +135,18 @@ TEST_F(RoadTest, ThePathGrowsToTheNextNodeAndCelebratesThere)
     EXPECT_EQ(Node(2).FindAllInTree<ParticleSystem>().size(), 1U);
 }
 
+TEST_F(RoadTest, ARoadThatIsSwitchedOffLetsGoOfTheCameraAndKeepsItsNodeReached)
+{
+    SpawnRoad(4);
+    Run(0.5);
+    const float camera = ZOf("Camera");
+    _road->SetActive(false);
+    Run(1);
+    EXPECT_EQ(ZOf("Camera"), camera);
+    EXPECT_EQ(ReachedNodes(), 3);
+    EXPECT_TRUE(Node(2).FindAllInTree<ParticleSystem>().empty());
+}
+
 TEST_F(RoadTest, AMarkerAdvancesWithoutCelebrating)
 {
     SpawnRoad(4, "Object");

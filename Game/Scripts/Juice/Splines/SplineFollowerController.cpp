@@ -70,9 +70,18 @@ void SplineFollowerController::Update()
         saved.SetLevelIndex(SaturatingAdd(saved.LevelIndex(), 1));
 }
 
+// A level that starts during an advance takes the camera, which the advance would go on dragging.
+void SplineFollowerController::OnDisable()
+{
+    if (_sq.IsRunning() && _nodeAhead)
+        _nodeAhead->MarkComplete();
+    _sq.Kill();
+}
+
 void SplineFollowerController::InitComponents()
 {
     _sq.Kill();
+    _nodeAhead = nullptr;
     const bool atFirstLevel = SavedStateManager::Instance->LevelIndex() == std::ssize(_levelsContainer->Tutorials());
     if (atFirstLevel && _roadController->NodesStartOffset() >= 0)
         EnterRoad();
@@ -109,8 +118,9 @@ void SplineFollowerController::Move()
     _sq = Sequence(*this);
     if (_followerType == SplineFollowerType::Path) {
         GrowPath(from, to);
-        if (const Ref node = NodeRendererAt(point))
-            _sq.OnComplete([node] { node->NodeReached(); });
+        _nodeAhead = NodeRendererAt(point);
+        if (_nodeAhead)
+            _sq.OnComplete([this] { _nodeAhead->NodeReached(); });
     } else {
         _sq.Append(Slide(*_splineFollower, from, to));
     }

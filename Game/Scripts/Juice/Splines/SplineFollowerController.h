@@ -44,6 +44,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void Update() override;
+    void OnDisable() override;
 
     void EnterRoad();
     void GrowPath(float from, float to);
@@ -63,6 +64,7 @@ private:
     Engine::Ref<Engine::SplineDrawer> _pathGenerator;
     Engine::Ref<Engine::SplineFollower> _vfxFollower;
     Engine::Sequence _sq;
+    Engine::Ref<SplineNodeRenderer> _nodeAhead; ///< Where the path last set out for.
     Engine::Vec3 _cameraInitPosition; ///< At road index 0.
     Engine::Quat _initRotation;
 };
