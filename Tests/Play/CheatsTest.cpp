@@ -14,6 +14,7 @@
 #include "Game/Scripts/Creatives/VfxSpawner.h"
 #include "Game/Scripts/Gameplay/MovesTracker.h"
 #include "Game/Scripts/UI/Boosters/UIGameBoosters.h"
+#include "Game/Scripts/UI/UITrophyRoad.h"
 
 #include "Engine/Haptics/Haptics.h"
 #include "Engine/Input/Input.h"
@@ -138,7 +139,7 @@ TEST_F(CheatsTest, EachControlChangesWhatItNames)
         {"+Moves", moves, 5},
         {"Unlimited Moves", [] { return EzCheats::Instance->UnlimitedMoves(); }, 1},
         {"Switch Cheat Hand", [] { return Find<Cheats::CheatHandCursor>().IsRunning(); }, 1},
-        {"Switch UI Visibility", [] { return UIManager::Instance->Owner().Get<UIGroup>().Alpha() > 0; }, -1},
+        {"Switch UI Visibility", [] { return Find<UITrophyRoad>().Owner().FindInParents<UIGroup>()->Alpha() > 0; }, -1},
         {"Switch Level Transition", [] { return EzCheats::Instance->SmoothLevelTransition(); }, -1},
         {"FPS", [] { return Find<Cheats::UIFps>().IsRunning(); }, 1},
         {"Next song", [&] { return App().CountLogged("Playback of current music is interrupted"); }, 1},
