@@ -78,7 +78,7 @@ struct SmoothingConfiguration {
     Engine::Ease Ease = Engine::Ease::Unset;
 };
 
-/// Starts the punch. A bounce that is still running is the caller's to kill.
+/// Starts the punch, which takes over from one that is still running.
 Engine::Tween Bounce(Engine::Transform& transform, const BounceConfiguration& bounce);
 
 /// Starts a fade from the group's present alpha.

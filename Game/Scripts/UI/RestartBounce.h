@@ -6,7 +6,7 @@
 
 namespace Game::Scripts::UI {
 
-/// Bounces from unit scale, in place of the running bounce. One begun half-way through another would end out of size.
+/// Snaps back to unit scale and bounces from there, in place of the running bounce.
 inline void RestartBounce(Engine::Tween& running, Engine::Transform& transform,
                           const Juice::BounceConfiguration& bounce)
 {

@@ -1,9 +1,9 @@
 #include "Game/Scripts/UI/UICounter.h"
 
 #include "Game/Scripts/Core/UIManager.h"
+#include "Game/Scripts/Juice/JuiceConfigurations.h"
 #include "Game/Scripts/UI/BoostedAmount.h"
 #include "Game/Scripts/UI/MovesLeftTextHolder.h"
-#include "Game/Scripts/UI/RestartBounce.h"
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Data/Type.h"
@@ -77,7 +77,7 @@ void UICounter::Boost(BoostedAmount& popup, int amount, std::function<void()> on
     popup.Initialize(amount, [this, onComplete = std::move(onComplete), bounce] {
         if (onComplete)
             onComplete();
-        RestartBounce(_boostBounce, GetTransform(), bounce);
+        Juice::Bounce(GetTransform(), bounce);
     });
 }
 

@@ -84,7 +84,6 @@ private:
     Engine::Ref<Engine::Animator> _defeatAnimator;
 
     bool _hiddenUntilNextActionPhase = false;
-    Engine::Tween _boostBounce;
 };
 
 } // namespace Game::Scripts::UI

@@ -5,7 +5,6 @@
 #include "Game/Scripts/Core/Level.h"
 #include "Game/Scripts/Core/SavedStateManager.h"
 #include "Game/Scripts/Settings/SettingsFacade.h"
-#include "Game/Scripts/UI/RestartBounce.h"
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/Format.h"
@@ -16,6 +15,7 @@
 #include "Engine/UI/Slider.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace Engine;
 
@@ -62,7 +62,7 @@ void UIGoals_OLD::Show()
         return;
 
     StopFollowing();
-    _levelText->SetText(_levelPrefix + std::to_string(Common::SaturatingAdd(saved.LevelIndex(), 1)));
+    _levelText->SetText(Format("{0}{1}", {_levelPrefix, Common::SaturatingAdd(saved.LevelIndex(), 1)}));
     if (const Ref<Level> level = GameManager::Instance->CurLevel())
         Follow(*level);
     TweenAnimatedUIElement::Show();
@@ -78,8 +78,11 @@ void UIGoals_OLD::Hide()
 
 void UIGoals_OLD::Follow(Level& level)
 {
-    _followedLevel = level;
     level.GoalCompleteEvent.Subscribe(this, &UIGoals_OLD::UpdateProgress);
+    _unsubscribeAction = [this, followed = Ref(level)] {
+        if (followed)
+            followed->GoalCompleteEvent.Unsubscribe(this, &UIGoals_OLD::UpdateProgress);
+    };
 
     _progressBar->SetValue(0);
     _prevScore = level.LevelCurrentScore();
@@ -90,9 +93,8 @@ void UIGoals_OLD::Follow(Level& level)
 
 void UIGoals_OLD::StopFollowing()
 {
-    if (_followedLevel)
-        _followedLevel->GoalCompleteEvent.Unsubscribe(this, &UIGoals_OLD::UpdateProgress);
-    _followedLevel = nullptr;
+    if (const auto unsubscribe = std::exchange(_unsubscribeAction, nullptr))
+        unsubscribe();
 }
 
 void UIGoals_OLD::UpdateProgress(int currentScore, int maxScore)
@@ -102,7 +104,7 @@ void UIGoals_OLD::UpdateProgress(int currentScore, int maxScore)
     _currentScore = std::clamp(currentScore, 0, std::max(maxScore, 0));
 
     if (_initialized)
-        RestartBounce(_textBounce, _goalsLeftText->GetTransform(), juice->Goals().GoalsLeftTextBounce);
+        Juice::Bounce(_goalsLeftText->GetTransform(), juice->Goals().GoalsLeftTextBounce);
     if (_currentScore > _prevScore)
         BumpBar();
     else

@@ -2,6 +2,7 @@
 
 #include "Game/Scripts/UI/TweenAnimated/TweenAnimatedUIElement.h"
 
+#include <functional>
 #include <string>
 
 namespace Engine {
@@ -54,14 +55,13 @@ private:
     Engine::Ref<Engine::Slider> _progressBar;
     Engine::Ref<Engine::Label> _goalsLeftText;
 
-    Engine::Ref<Level> _followedLevel;
+    std::function<void()> _unsubscribeAction; ///< From the level that it follows.
     float targetBar = 0;
     int _currentScore = 0;
     int _maxScore = 0;
     int _prevScore = 0;
     Engine::Ref<const Scripts::Settings::JuiceSettings> juice;
     bool _initialized = false;
-    Engine::Tween _textBounce;
 };
 
 } // namespace Game::Scripts::UI

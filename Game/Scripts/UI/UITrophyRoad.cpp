@@ -57,7 +57,7 @@ void UITrophyRoad::Hide()
 
 void UITrophyRoad::Init()
 {
-    const int levelIndex = std::max(SavedStateManager::Instance->LevelIndex(), 0);
+    const int levelIndex = SavedStateManager::Instance->LevelIndex();
     const int current = levelIndex % Length();
     for (int index = 0; index < Length(); ++index) {
         const RoadLevelState& point = PointAt(index);

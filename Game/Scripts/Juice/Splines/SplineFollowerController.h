@@ -65,7 +65,7 @@ private:
     Engine::Ref<Engine::SplineFollower> _vfxFollower;
     Engine::Sequence _sq;
     Engine::Ref<SplineNodeRenderer> _nodeAhead; ///< Where the path last set out for.
-    Engine::Vec3 _cameraInitPosition; ///< At road index 0.
+    Engine::Vec3 _cameraInitPosition;           ///< At road index 0.
     Engine::Quat _initRotation;
 };
 
