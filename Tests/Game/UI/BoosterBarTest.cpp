@@ -246,6 +246,13 @@ TEST_F(BoosterBarTest, AFruitThatIsNotOnTheFieldYetBringsUpOneAlert)
     EXPECT_EQ(AlphaOf("Canvas/Alert"), 0);
     EXPECT_EQ(Bar().SelectedBooster, BoosterType::Booster_3);
     EXPECT_EQ(Saved().Booster3Uses(), 1);
+
+    Tap(ON_FRUIT);
+    Run(0.6);
+    EXPECT_EQ(AlphaOf("Canvas/Alert"), 1);
+    Tap(ON_NOTHING); // The alert goes with the selection.
+    Run(0.2);
+    EXPECT_EQ(AlphaOf("Canvas/Alert"), 0);
 }
 
 TEST_F(BoosterBarTest, HidingTheAlertStopsItsFadeIn)
@@ -267,8 +274,10 @@ TEST_F(BoosterBarTest, TheHammerFliesStrikesAndReturns)
     EXPECT_TRUE(IsNear(hammer.Position(), Vec3(0)));
     EXPECT_THAT(TakeEvents(), IsEmpty());
 
+    _vibrations.clear();
     Run(0.2);
     EXPECT_THAT(TakeEvents(), ElementsAre("used on Plum"));
+    EXPECT_THAT(_vibrations, testing::Contains(Haptics::PatternOf(HapticPulse::MediumImpact).front()));
     EXPECT_NE(CurLevel().Owner().FindChild("Sparks"), nullptr);
     EXPECT_FALSE(At<UIGroup>("Canvas/Bar").TakesPointer());
     EXPECT_EQ(CountLogged("Play HammerMove"), 1);

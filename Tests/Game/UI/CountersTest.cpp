@@ -126,6 +126,27 @@ TEST_F(CountersTest, TheTimerShowsWholeSecondsAndFlashesEachOfTheLastOnce)
     EXPECT_EQ(label.GetColor(), WHITE);
 }
 
+TEST_F(CountersTest, TheTimerFadesOutItsRootTogetherWithItsContent)
+{
+    Boot("{Timer: {components: {UITimer: {contentHolderCG: Text}}}}");
+    for (const bool visible : {false, true}) {
+        Timer().UpdateVisibility(visible);
+        for (const char* group : {"Timer", "Timer/Text"})
+            EXPECT_EQ(At(group).Get<UIGroup>().Alpha(), visible ? 1 : 0) << group;
+    }
+}
+
+TEST_F(CountersTest, ACounterThatHasRunOutBouncesItsValue)
+{
+    Boot();
+    Play(1);
+    Moves().BounceOnNoMoves();
+    Timer().BounceOnNoTime();
+    Step(2);
+    EXPECT_GT(ScaleAt("Moves/Text").x, 1);
+    EXPECT_GT(ScaleAt("Timer/Text").x, 1);
+}
+
 TEST_F(CountersTest, AnUnlimitedCounterLeavesTheWinScreenUntilTheNextLevel)
 {
     Boot();

@@ -137,8 +137,10 @@ TEST_F(EndScreensTest, TheLoseScreenNamesTheLevelsConditionAndRestartsIt)
         const Ref<Level> lost = Flow().CurLevel();
         Flow().Lose();
         EXPECT_EQ(TextAt("Lose/Reason"), reason);
+        _vibrations.clear();
         Run(2.1);
         EXPECT_EQ(State(), UIState::Lose);
+        EXPECT_EQ(_vibrations.size(), 1U);
 
         ASSERT_TRUE(IsPlayingSoon());
         EXPECT_FALSE(lost);

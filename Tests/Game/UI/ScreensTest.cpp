@@ -27,7 +27,7 @@ winScreen:
   movesLeftAppearDuration: [[0, 0.1], [1, 0.1]]
   movesLeftToCoinsCounterDuration: [[0, 0.1], [1, 0.1]]
   movesLeftTitleHideDuration: 0.1
-loseScreen: {screenDelay: 0.2}
+loseScreen: {screenDelay: 0.2, loseConditionCounterBounce: {duration: 0.3, punch: 0.2}}
 goals:
   sliderUpdateDuration: 0.1
   completeMarkFadeIn: {duration: 0.2, targetAlpha: 1}

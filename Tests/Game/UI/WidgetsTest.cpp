@@ -73,6 +73,16 @@ TEST_F(WidgetsTest, TheTitleNamesTheLevelByItsPlaceAndType)
     EXPECT_EQ(indicator.Get<Label>().Text(), "#5");
 }
 
+using LevelTitleTest = ScreensTest;
+
+TEST_F(LevelTitleTest, KeepsItsTextWhenNoLevelFollowsTheTutorials)
+{
+    const SceneObject& game = Spawn("{extends: Test/Game, components: {LevelsContainer: {listLevels: []}}}");
+    Run(0.5);
+    Play(1);
+    EXPECT_EQ(game.FindChild("Canvas/Title")->Get<Label>().Text(), "TUTORIAL");
+}
+
 TEST_F(WidgetsTest, UpgradesAreSoldStepByStepWhileTheCoinsLast)
 {
     UIUpgrade& upgrade = SpawnUpgrade("[10, 20, 30]");
@@ -165,6 +175,13 @@ children: {Left: {extends: Test/Text}}
 )");
     auto& goals = panel.Get<UIGoals_OLD>();
     const auto& animator = panel.Get<Animator>();
+    panel.SetActive(false);
+    for (const bool reached : {false, true}) { // With no level yet.
+        Saved().SetReachedGoalsTutorial(reached);
+        goals.Show();
+        EXPECT_EQ(panel.IsActive(), reached);
+    }
+
     Play(2);
     goals.Show();
     goals.Show();
