@@ -32,20 +32,20 @@ void AnimationClip::OnLoad()
 {
     float lastTime = 0;
     for (const AnimationTrack& track : _tracks) {
-        if (track.Keys.empty() || !std::ranges::is_sorted(track.Keys, {}, &AnimationKey::Time))
-            throw std::invalid_argument("expected keys in time order for '" + track.Field + "' of " + track.Target);
+        track.WrittenAt.Expect(!track.Keys.empty() && std::ranges::is_sorted(track.Keys, {}, &AnimationKey::Time),
+                               "one or more keys, in time order");
         lastTime = std::max(lastTime, track.Keys.back().Time);
     }
 
-    if (!std::ranges::is_sorted(_events, {}, &AnimationEvent::Time))
-        throw std::invalid_argument("expected events in time order");
-    if (!_length)
-        _length = _events.empty() ? lastTime : std::max(lastTime, _events.back().Time);
+    for (const AnimationEvent& event : _events)
+        lastTime = std::max(lastTime, event.Time);
+    _length = _length.value_or(lastTime);
     if (*_length < 0)
         throw std::invalid_argument("expected a length of 0 or more");
-    for (const AnimationEvent& event : _events) {
-        if (event.Time < 0 || event.Time > *_length)
-            throw std::invalid_argument("expected the event '" + event.Method + "' within the clip's length");
+    for (float earliest = 0; const AnimationEvent& event : _events) {
+        event.WrittenAt.Expect(event.Time >= earliest && event.Time <= *_length,
+                               "the events in time order, within the clip's length");
+        earliest = event.Time;
     }
 }
 

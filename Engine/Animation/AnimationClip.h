@@ -14,18 +14,19 @@ struct AnimationEvent {
 
     float Time = 0;
     std::string Method;
+    Node WrittenAt;
 };
 
 /// Keyframes for described properties of the objects on and below the one that plays the clip, and timed events.
 ///
 ///     type: AnimationClip
-///     name: Hammer@Hit     # by default the file's own
+///     name: Door@Slam      # by default the file's own
 ///     length: 0.5          # by default the time of the last key or event
 ///     loop: false
 ///     tracks:              # a key is [time, value], or [time, value, ease] to shape the way to it
-///       - {target: "Head:Transform", field: rotation, ease: InOutSine, keys: [[0, 0], [0.2, [0, 0, 70], InQuad]]}
+///       - {target: "Leaf:Transform", field: rotation, ease: InOutSine, keys: [[0, 0], [0.2, [0, 0, 70], InQuad]]}
 ///     events:              # calls the method on each component of the playing object that describes it
-///       - {time: 0.2, call: OnHammerHitComplete}
+///       - {time: 0.2, call: OnSlammed}
 ///
 /// A target is a path and a component's type, or SceneObject for `active`. A track's ease is Linear by default.
 /// Bools change at their keys, and rotations go through their Euler angles, so 0 to 360 is a whole turn.

@@ -3,6 +3,7 @@
 #include "Engine/Core/Curve.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Data/Asset.h"
+#include "Engine/Data/Node.h"
 
 #include <optional>
 #include <string>
@@ -30,6 +31,7 @@ struct AnimationTrack {
     std::string Field;
     Ease Easing = Ease::Linear;
     std::vector<AnimationKey> Keys; ///< At least one, in time order.
+    Node WrittenAt;
 };
 
 } // namespace Engine

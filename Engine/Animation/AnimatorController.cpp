@@ -3,23 +3,16 @@
 #include "Engine/Data/Type.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace Engine {
 namespace {
 
 const Registration<AnimatorController> REGISTRATION;
 
-void Expect(bool holds, const std::string& what)
-{
-    if (!holds)
-        throw std::invalid_argument("expected " + what);
-}
-
-std::size_t RequireState(const AnimatorLayer& layer, const std::string& name)
+std::size_t RequireState(const AnimatorLayer& layer, const std::string& name, const Node& where)
 {
     const auto state = layer.FindState(name);
-    Expect(state.has_value(), "a state named '" + name + "'");
+    where.Expect(state.has_value(), "a state named '" + name + "'");
     return *state;
 }
 
@@ -65,9 +58,9 @@ void AnimatorController::OnLoad()
     declare(_floats, ParameterKind::Float);
 
     for (AnimatorLayer& layer : _layers) {
-        Expect(!layer.States.empty(), "a state in every layer");
+        layer.WrittenAt.Expect(!layer.States.empty(), "a state in every layer");
         if (!layer.Default.empty())
-            layer.DefaultState = RequireState(layer, layer.Default);
+            layer.DefaultState = RequireState(layer, layer.Default, layer.WrittenAt);
         for (AnimatorState& state : layer.States)
             Link(state, layer);
         for (AnimatorTransition& transition : layer.Transitions)
@@ -77,18 +70,19 @@ void AnimatorController::OnLoad()
 
 void AnimatorController::Link(AnimatorState& state, const AnimatorLayer& layer) const
 {
-    const std::string where = " in the state '" + state.Name + "'";
-    Expect(&layer.States[RequireState(layer, state.Name)] == &state, "only one state named '" + state.Name + "'");
-    Expect(state.Speed >= 0, "a speed of 0 or more" + where);
+    const Node& where = state.WrittenAt;
+    where.Expect(&layer.States[RequireState(layer, state.Name, where)] == &state,
+                 "only one state named '" + state.Name + "'");
+    where.Expect(state.Speed >= 0, "a speed of 0 or more");
     if (!state.Next.empty())
-        state.NextState = RequireState(layer, state.Next);
+        state.NextState = RequireState(layer, state.Next, where);
 
     if (!state.Blend.empty() || !state.BlendBy.empty()) {
-        Expect(!state.Clip, "either a clip or a blend" + where);
-        Expect(std::ranges::is_sorted(state.Blend, {}, &BlendPoint::At), "blend points in rising order" + where);
+        where.Expect(!state.Clip, "either a clip or a blend");
+        where.Expect(std::ranges::is_sorted(state.Blend, {}, &BlendPoint::At), "blend points in rising order");
         for (const BlendPoint& point : state.Blend)
-            Expect(point.Clip != nullptr, "a clip at every blend point" + where);
-        state.BlendParameter = RequireParameter(state.BlendBy, ParameterKind::Float);
+            where.Expect(point.Clip != nullptr, "a clip at every blend point");
+        state.BlendParameter = RequireParameter(state.BlendBy, ParameterKind::Float, where);
     } else if (state.Clip) {
         state.Blend.push_back({.Clip = state.Clip});
     }
@@ -96,19 +90,20 @@ void AnimatorController::Link(AnimatorState& state, const AnimatorLayer& layer) 
 
 void AnimatorController::Link(AnimatorTransition& transition, const AnimatorLayer& layer) const
 {
+    const Node& where = transition.WrittenAt;
     if (!transition.From.empty())
-        transition.FromState = RequireState(layer, transition.From);
-    transition.ToState = RequireState(layer, transition.To);
+        transition.FromState = RequireState(layer, transition.From, where);
+    transition.ToState = RequireState(layer, transition.To, where);
     if (!transition.Trigger.empty())
-        transition.Conditions.push_back({RequireParameter(transition.Trigger, ParameterKind::Trigger), true});
+        transition.Conditions.push_back({RequireParameter(transition.Trigger, ParameterKind::Trigger, where), true});
     for (const auto& [name, wanted] : transition.When)
-        transition.Conditions.push_back({RequireParameter(name, ParameterKind::Bool), wanted});
+        transition.Conditions.push_back({RequireParameter(name, ParameterKind::Bool, where), wanted});
 }
 
-std::size_t AnimatorController::RequireParameter(const std::string& name, ParameterKind kind) const
+std::size_t AnimatorController::RequireParameter(const std::string& name, ParameterKind kind, const Node& where) const
 {
     const auto parameter = FindParameter(name, kind);
-    Expect(parameter.has_value(), "a " + NameOf(kind) + " parameter named '" + name + "'");
+    where.Expect(parameter.has_value(), "a " + NameOf(kind) + " parameter named '" + name + "'");
     return *parameter;
 }
 

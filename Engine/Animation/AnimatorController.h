@@ -47,7 +47,7 @@ private:
 
     void Link(AnimatorState& state, const AnimatorLayer& layer) const;
     void Link(AnimatorTransition& transition, const AnimatorLayer& layer) const;
-    std::size_t RequireParameter(const std::string& name, ParameterKind kind) const;
+    std::size_t RequireParameter(const std::string& name, ParameterKind kind, const Node& where) const;
 
     std::vector<std::string> _triggers;
     std::vector<std::string> _bools;

@@ -35,6 +35,7 @@ struct AnimatorState {
     std::string BlendBy;
     std::vector<BlendPoint> Blend; ///< Once loaded, also holds a lone Clip.
     float BlendSeconds = 0;        ///< The least time in which the blend goes from one end to the other.
+    Node WrittenAt;
 
     std::optional<std::size_t> NextState;
     std::optional<std::size_t> BlendParameter;
@@ -54,6 +55,7 @@ struct AnimatorTransition {
     std::string Trigger;
     std::map<std::string, bool> When;
     float Fade = 0; ///< Seconds.
+    Node WrittenAt;
 
     std::optional<std::size_t> FromState;
     std::size_t ToState = 0;
@@ -69,6 +71,7 @@ struct AnimatorLayer {
     std::string Default;
     std::vector<AnimatorState> States;
     std::vector<AnimatorTransition> Transitions;
+    Node WrittenAt;
 
     std::size_t DefaultState = 0;
 };

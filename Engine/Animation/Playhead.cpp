@@ -45,7 +45,7 @@ void Playhead::RaiseEvents(const AnimationClip& clip, Rig& rig)
         for (const AnimationEvent& event : clip.Events()) {
             const double moment = round + (clip.Length() > 0 ? double{event.Time} / clip.Length() : 0);
             if (moment > from && moment <= to && _restarts == restarts)
-                Log::Guard([&] { rig.Call(event.Method); });
+                Log::Guard([&] { rig.Call(event); });
         }
     }
 }

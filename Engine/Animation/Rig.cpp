@@ -19,14 +19,13 @@ Object* FindTarget(SceneObject& root, std::string_view target)
     if (!object)
         return nullptr;
 
-    const std::string_view type = colon == target.npos ? TypeName<Transform>() : target.substr(colon + 1);
-    if (type == TypeName<SceneObject>())
-        return object;
-    for (const auto& component : object->Components()) {
-        if (Detail::DescribedOf(*component).Info->IsCalled(type))
-            return component.get();
-    }
-    return nullptr;
+    return Detail::FindByTypeName(*object, colon == target.npos ? TypeName<Transform>() : target.substr(colon + 1));
+}
+
+/// The rest of the clip still plays.
+void Report(const Node& where, std::string_view mistake)
+{
+    Log::Guard([&] { where.Fail(mistake); });
 }
 
 } // namespace
@@ -36,7 +35,7 @@ Rig::Rig(SceneObject& root, std::span<const AssetRef<AnimationClip>> clips) : _r
     for (const auto& clip : clips) {
         std::vector<std::size_t>& channels = _clips.emplace_back(clip).Channels;
         for (const AnimationTrack& track : clip->Tracks())
-            channels.push_back(Bind(track, *clip));
+            channels.push_back(Bind(track));
     }
 }
 
@@ -88,15 +87,16 @@ void Rig::Fade(const AnimationClip& clip, float seconds)
     }
 }
 
-void Rig::Call(const std::string& method)
+void Rig::Call(const AnimationEvent& event)
 {
+    const std::string& method = event.Method;
     // By index, because a handler may add components.
     bool isHandled = false;
     for (std::size_t index = 0; index < _root.Components().size(); ++index)
         isHandled |= CallByName(*_root.Components()[index], method);
     if (!isHandled && std::ranges::count(_missingMethods, method) == 0) {
         _missingMethods.push_back(method);
-        Log::Error("{} has no method '{}' for an animation event", _root.Name(), method);
+        Report(event.WrittenAt, fmt::format("expected a method '{}' on '{}', which has none", method, _root.Name()));
     }
 }
 
@@ -105,7 +105,7 @@ const std::vector<std::size_t>& Rig::ChannelsOf(const AnimationClip& clip) const
     return std::ranges::find(_clips, &clip, [](const BoundClip& bound) { return bound.Clip.get(); })->Channels;
 }
 
-std::size_t Rig::Bind(const AnimationTrack& track, const AnimationClip& clip)
+std::size_t Rig::Bind(const AnimationTrack& track)
 {
     Object* target = FindTarget(_root, track.Target);
     for (std::size_t index = 0; index < _channels.size(); ++index) {
@@ -117,8 +117,8 @@ std::size_t Rig::Bind(const AnimationTrack& track, const AnimationClip& clip)
 
     PropertyWriter set = target ? FindPropertyWriter(*target, track.Field) : nullptr;
     if (!set) {
-        Log::Error("{} has no '{}' of '{}' for the clip '{}'", _root.Name(), track.Field, track.Target,
-                   clip.ClipName());
+        Report(track.WrittenAt, fmt::format("expected a property '{}' of '{}' from '{}', which has none", track.Field,
+                                            track.Target, _root.Name()));
         target = nullptr;
     }
     _channels.push_back({.FirstTrack = &track, .Target = target, .Set = std::move(set)});

@@ -13,6 +13,7 @@ class SceneObject;
 
 /// The properties that clips animate on and below one object, each looked up once, and the pose being mixed for them.
 /// A pose is made by sampling a layer's clips and closing it, layer after layer, and is then written.
+/// Owned by the player that animates the object, and so never outlives its root.
 class Rig {
 public:
     /// Takes all the clips that will be played on it, and logs the targets of theirs that are missing.
@@ -31,7 +32,7 @@ public:
     void Fade(const AnimationClip& clip, float seconds);
 
     /// Calls an event's method on each of the root's components that describes it. Logs, once, when none does.
-    void Call(const std::string& method);
+    void Call(const AnimationEvent& event);
 
 private:
     struct Channel {
@@ -57,7 +58,7 @@ private:
     const std::vector<std::size_t>& ChannelsOf(const AnimationClip& clip) const;
 
     /// The track's channel, made if it is the first of its property.
-    std::size_t Bind(const AnimationTrack& track, const AnimationClip& clip);
+    std::size_t Bind(const AnimationTrack& track);
 
     SceneObject& _root;
     std::vector<Channel> _channels;

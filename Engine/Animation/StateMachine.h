@@ -8,7 +8,7 @@
 
 namespace Engine {
 
-/// One Animator's run of its controller: the parameters' values, and where each layer stands.
+/// One Animator's run of its controller: the parameters' values, and where each layer stands. The Animator owns it.
 class StateMachine {
 public:
     StateMachine(const AnimatorController& controller, SceneObject& root, bool startsAtRandom);

@@ -58,7 +58,7 @@ private:
     std::vector<Setting> _groups;
 };
 
-/// In data: groups.
+/// The volumes and the mood of a set of groups, which last as long as the world. In data: groups.
 class AudioMixer final : public Asset {
 public:
     static void Describe(Type<AudioMixer>& type);

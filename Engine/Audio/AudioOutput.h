@@ -5,7 +5,8 @@
 
 namespace Engine {
 
-/// Makes the current world's audio sources heard, through OpenAL.
+/// Makes the current world's audio sources heard, through OpenAL. The application owns the one there is, for its whole
+/// run.
 class AudioOutput {
 public:
     static constexpr int LOOPBACK_RATE = 44100;

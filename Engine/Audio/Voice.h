@@ -10,7 +10,7 @@
 
 namespace Engine {
 
-/// The short clips that have been heard, decoded.
+/// The short clips that have been heard, decoded. The AudioOutput keeps them for as long as its device is open.
 class ClipBuffers {
 public:
     const AlBuffer& Of(const AudioClip& clip);
@@ -20,6 +20,7 @@ private:
 };
 
 /// Makes one playback heard. When the playback is cut off the voice fades out, since stopping mid-wave would click.
+/// The AudioOutput owns it until it is finished.
 class Voice {
 public:
     Voice(const AudioSource& source, ClipBuffers& buffers);

@@ -17,6 +17,12 @@ float ToTurnDegrees(float radians)
 
 } // namespace
 
+Vec3 UnitOrZero(Vec3 vector)
+{
+    const float length = glm::length(vector);
+    return length > 1e-6f ? vector / length : Vec3();
+}
+
 Quat Lerp(Quat from, Quat to, float t)
 {
     return glm::normalize(from * (1 - t) + to * (glm::dot(from, to) < 0 ? -t : t));

@@ -80,6 +80,9 @@ constexpr Color Lerp(Color from, Color to, float t)
     return {Lerp(from.R, to.R, t), Lerp(from.G, to.G, t), Lerp(from.B, to.B, t), Lerp(from.A, to.A, t)};
 }
 
+/// The vector's direction, or zero when it is too short to have one.
+Vec3 UnitOrZero(Vec3 vector);
+
 /// Normalised linear interpolation, the short way round.
 Quat Lerp(Quat from, Quat to, float t);
 

@@ -14,6 +14,12 @@ namespace Time {
 inline constexpr float MAX_DELTA = 0.1f;       ///< Seconds of game time in one frame, at most.
 inline constexpr float FIXED_STEP = 1.0f / 60; ///< Seconds of one physics step.
 
+/// Whether a clock has come to a moment. Allows for rounding, so that a wait of whole frames never takes one more.
+constexpr bool HasReached(double now, double moment)
+{
+    return now + 1e-5 >= moment;
+}
+
 /// This frame's seconds of game time.
 float Delta();
 

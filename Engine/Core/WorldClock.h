@@ -13,9 +13,6 @@ struct WorldClock {
     std::int64_t Frame = 0;
 
     void Advance(double realSeconds);
-
-    /// Whether game time has come to a moment. Rounding never makes a wait of whole frames one frame longer.
-    bool HasReached(double moment) const { return Now + 1e-5 >= moment; }
 };
 
 } // namespace Engine::Detail

@@ -12,6 +12,7 @@
 namespace Engine::Detail {
 
 /// Makes a world's assets and keeps them: one for each path, and one for each place where one is written out.
+/// The World owns it.
 class AssetLibrary {
 public:
     /// The asset at a path, or null. The kind says what file may stand in for a data file; the caller checks the class.

@@ -111,6 +111,12 @@ void Node::FailExpecting(std::string_view what) const
     Fail(fmt::format("expected {}, found {}", what, IsMap() ? "a map" : "nothing"));
 }
 
+void Node::Expect(bool holds, std::string_view what) const
+{
+    if (!holds)
+        Fail(fmt::format("expected {}", what));
+}
+
 std::string_view Detail::LastPart(std::string_view path)
 {
     return path.substr(path.rfind('/') + 1);

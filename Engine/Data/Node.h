@@ -55,6 +55,9 @@ public:
     /// Fails with "expected <what>, found <this value>".
     [[noreturn]] void FailExpecting(std::string_view what) const;
 
+    /// Fails with "expected <what>" unless the condition holds.
+    void Expect(bool holds, std::string_view what) const;
+
     /// For the loaders. Its address is the same for all copies of a node.
     const Detail::NodeData& Data() const { return *_data; }
 

@@ -156,7 +156,7 @@ Object& ObjectLoader::Resolve(const Node& where, std::string_view reference, con
     const bool namesType = colon != std::string_view::npos;
     const std::string_view type = namesType ? reference.substr(colon + 1) : kind.Name;
     SceneObject& object = scope->_loader->FindObject(where, reference.substr(0, colon), scope->_object);
-    Object* found = namesType ? scope->_loader->FindByTypeName(object, type) : FindByKind(object, kind);
+    Object* found = namesType ? scope->_loader->FindByKey(object, type) : FindByKind(object, kind);
     if (!found)
         where.Fail(fmt::format("expected a {} on '{}', which has none", type, object.Name()));
     if (!kind.Includes(*found))
@@ -229,20 +229,14 @@ SceneObject& ObjectLoader::FindObject(const Node& where, std::string_view path, 
     return *found;
 }
 
-/// The component that is listed under exactly this key, or else the first of that class or of one derived from it.
-Object* ObjectLoader::FindByTypeName(SceneObject& object, std::string_view key) const
+/// The component that is listed under exactly this key, or else the first of that class.
+Object* ObjectLoader::FindByKey(SceneObject& object, std::string_view key) const
 {
-    if (key == TypeName<SceneObject>())
-        return &object;
     for (const LoadedComponent& component : _components) {
         if (_objects[component.Owner].Value == &object && component.Source->Key == key)
             return component.Value;
     }
-    for (const auto& component : object.Components()) {
-        if (DescribedOf(*component).Info->IsCalled(key))
-            return component.get();
-    }
-    return nullptr;
+    return FindByTypeName(object, key);
 }
 
 } // namespace Engine::Detail

@@ -11,7 +11,7 @@
 namespace Engine::Detail {
 
 /// Turns one parsed file into scene objects. All objects and components are made before any field is read, so that a
-/// path may point anywhere in the file.
+/// path may point anywhere in the file. It lives for one call of LoadHeld.
 class ObjectLoader {
 public:
     struct Options {
@@ -65,7 +65,7 @@ private:
 
     const SceneObject& TopOfFile(const Node& where, int from) const;
     SceneObject& FindObject(const Node& where, std::string_view path, int from) const;
-    Object* FindByTypeName(SceneObject& object, std::string_view key) const;
+    Object* FindByKey(SceneObject& object, std::string_view key) const;
 
     std::vector<LoadedObject> _objects; ///< In hierarchy order.
     std::vector<LoadedComponent> _components;

@@ -1,6 +1,7 @@
 #include "Engine/Data/Registry.h"
 
 #include "Engine/Data/Type.h"
+#include "Engine/Scene/SceneObject.h"
 
 #include <fmt/core.h>
 
@@ -58,6 +59,17 @@ Described DescribedOf(Object& object)
     if (auto* component = dynamic_cast<Component*>(&object))
         return {&ComponentType(), component};
     return {&TypeOf<Object>(), &object};
+}
+
+Object* FindByTypeName(SceneObject& object, std::string_view name)
+{
+    if (name == TypeName<SceneObject>())
+        return &object;
+    for (const auto& component : object.Components()) {
+        if (DescribedOf(*component).Info->IsCalled(name))
+            return component.get();
+    }
+    return nullptr;
 }
 
 } // namespace Engine::Detail

@@ -43,4 +43,8 @@ const RegisteredClass* FindClass(const std::type_info& id);
 /// By the object's dynamic type. Without a Registration, a component has only what all have, and others nothing.
 Described DescribedOf(Object& object);
 
+/// The object itself for "SceneObject", or else its first component of the named class or of one derived from it.
+/// Null when there is none.
+Object* FindByTypeName(SceneObject& object, std::string_view name);
+
 } // namespace Engine::Detail

@@ -34,7 +34,8 @@ bool CallByName(Object& target, std::string_view method);
 /// A field may be a bool, int, std::int64_t, float, std::string, enum, Vec2, Vec2Int, Vec3, Vec4, Color, Curve,
 /// LayerMask, BoundEvent, Ref, AssetRef, ObjectTemplate or Template; a record with a Describe of its own; a class with
 /// a `static T FromData(const Node&)`; or a std::vector, std::optional or std::map (keyed by string) of these.
-/// ReadValue reads any of these from a Node.
+/// ReadValue reads any of these from a Node. A record with a public `Node WrittenAt` is told its place in the file,
+/// for reporting a mistake that only shows later.
 template <class T>
 class Type {
 public:

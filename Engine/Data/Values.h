@@ -59,6 +59,8 @@ void ReadInto(const Node& node, T& value)
     } else {
         static_assert(requires { &T::Describe; }, "This type needs a public Describe or FromData to be read from data");
         Detail::Described{&Detail::TypeOf<T>(), &value}.ReadFields(node);
+        if constexpr (requires { value.WrittenAt = node; })
+            value.WrittenAt = node;
     }
 }
 

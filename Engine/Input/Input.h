@@ -13,7 +13,7 @@ namespace Engine {
 enum class Key {
     None,
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Space, Enter, Backspace, Escape,
+    Enter, Backspace, Escape,
 };
 // clang-format on
 

@@ -45,6 +45,12 @@ void NavigationAgent::SetDestination(Vec3 destination)
         Log::Error("{} has no way to ({}, {}, {})", Owner().Name(), destination.x, destination.y, destination.z);
 }
 
+void NavigationAgent::OnLoad()
+{
+    if (_speed <= 0)
+        throw std::invalid_argument("expected a speed above 0, or it would never arrive");
+}
+
 void NavigationAgent::OnEnable()
 {
     World::Get<NavigationSystem>().Add(*this);

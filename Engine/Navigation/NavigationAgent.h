@@ -26,6 +26,7 @@ public:
 private:
     friend class NavigationSystem;
 
+    void OnLoad() override;
     void OnEnable() override;
     void OnDisable() override;
 

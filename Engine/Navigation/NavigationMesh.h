@@ -10,6 +10,7 @@
 namespace Engine {
 
 /// The walkable polygons of one shape of ground, and the search over them. Points are local x and z.
+/// The World keeps each one that has been built.
 class NavigationMesh {
 public:
     struct Shape {

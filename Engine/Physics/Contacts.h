@@ -9,6 +9,7 @@ namespace Engine {
 class SimulatedShape;
 
 /// Notes which shapes touch while Box2D steps, and tells their bodies afterwards, oldest contact first.
+/// The Simulation owns it.
 class Contacts final : public b2ContactListener {
 public:
     /// A contact that a handler ends, by disabling either side or changing its kind, is not reported any further.

@@ -12,6 +12,7 @@ class Body;
 class Transform;
 
 /// The Box2D side of a running Body. Keeps it and the transform in step, whichever of them moved.
+/// The Simulation owns it for as long as the Body runs.
 class SimulatedBody {
 public:
     SimulatedBody(b2World& world, Body& owner);

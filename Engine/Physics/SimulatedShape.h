@@ -8,7 +8,7 @@
 namespace Engine {
 
 /// The Box2D side of a running, solid Collider. Its fixture is made just before a step, so it does not matter in which
-/// order the game places, scales and enables a collider and its body.
+/// order the game places, scales and enables a collider and its body. The Simulation owns it meanwhile.
 class SimulatedShape {
 public:
     SimulatedShape(b2World& world, Collider& owner);

@@ -11,8 +11,11 @@
 namespace Engine {
 namespace {
 
-/// How much of a step may be taken in advance, so that frames of one step each never get none and then two.
+/// How much of a step may be taken in advance, so that rounding never puts one off to the next frame.
 constexpr double STEP_TOLERANCE = 0.01;
+
+/// How far, in steps, a frame's length may stray from one step and still count as keeping time with it.
+constexpr double FRAME_JITTER = 0.25;
 
 } // namespace
 
@@ -54,9 +57,7 @@ void Simulation::Remove(const Collider& collider)
 
 void Simulation::Step()
 {
-    _stepsOwed += Time::Delta() / Time::FIXED_STEP;
-    const int steps = static_cast<int>(_stepsOwed + STEP_TOLERANCE);
-    _stepsOwed -= steps;
+    const int steps = TakeDueSteps();
 
     // Transforms were last moved in the previous frame, by that frame's time.
     ReadScene(std::exchange(_previousDelta, Time::Delta()));
@@ -66,6 +67,19 @@ void Simulation::Step()
         if (stepsLeft > 1)
             ReadScene(0);
     }
+}
+
+int Simulation::TakeDueSteps()
+{
+    const double frame = Time::Delta() / Time::FIXED_STEP;
+    _stepsOwed += frame;
+
+    // Real frames are never exactly one step long. Giving them now no step and now two would make falling bodies
+    // judder, so each gets one until a whole step has been gained or lost.
+    const bool keepsTime = std::abs(frame - 1) < FRAME_JITTER && std::abs(_stepsOwed - 1) < 1;
+    const int steps = keepsTime ? 1 : static_cast<int>(_stepsOwed + STEP_TOLERANCE);
+    _stepsOwed -= steps;
+    return steps;
 }
 
 void Simulation::ReadScene(float secondsSinceLastRead)

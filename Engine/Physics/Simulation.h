@@ -32,6 +32,7 @@ public:
     const b2World& Native() const { return _world; }
 
 private:
+    int TakeDueSteps();
     void ReadScene(float secondsSinceLastRead);
     void FixedStep(int stepsLeft);
 
@@ -41,7 +42,7 @@ private:
     std::vector<std::unique_ptr<SimulatedBody>> _bodies;
     std::vector<std::unique_ptr<SimulatedShape>> _shapes;
 
-    double _stepsOwed = 0;
+    double _stepsOwed = 0; ///< Between frames, less than one either way.
     float _previousDelta = 0;
 };
 

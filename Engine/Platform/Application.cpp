@@ -4,6 +4,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Data/Content.h"
 #include "Engine/Haptics/Haptics.h"
+#include "Engine/Localization/Localization.h"
 #include "Engine/Platform/DeviceMotor.h"
 #include "Engine/Platform/FramePacer.h"
 #include "Engine/Platform/InputEvents.h"
@@ -13,7 +14,7 @@
 #include "Engine/Scene/World.h"
 #include "Engine/UI/InputField.h"
 
-#include <SDL.h>
+#include <SDL2/SDL.h>
 
 #include <atomic>
 #include <csignal>
@@ -64,7 +65,8 @@ WorldOptions RealWorld(const ApplicationOptions& options, const std::shared_ptr<
 class Application {
 public:
     explicit Application(const ApplicationOptions& options)
-        : _window(options.Title), _world(RealWorld(options, _content))
+        : _content(options.Files ? options.Files : std::make_shared<Content>(FindContentFolder())),
+          _window(options.Title), _world(RealWorld(options, _content))
     {
         if (const auto icon = _content->FindFile(options.Icon, ".png"))
             _window.SetIcon(Picture::LoadPng(*icon));
@@ -125,6 +127,8 @@ private:
         for (SDL_Event event; SDL_PollEvent(&event);) {
             if (event.type == SDL_QUIT)
                 isAskedToEnd = true;
+            else if (event.type == SDL_LOCALECHANGED)
+                Log::Guard([&] { Localization::SetLanguage(FindLanguage(*_content)); });
             else
                 ReportInput(event, _viewport);
         }
@@ -136,7 +140,7 @@ private:
         World::Get<Screen>().Size = _viewport.ScreenSize();
     }
 
-    std::shared_ptr<Content> _content = std::make_shared<Content>(FindContentFolder());
+    std::shared_ptr<Content> _content;
     Window _window;
     Renderer _renderer;
     std::unique_ptr<AudioOutput> _audio = AudioOutput::OpenDevice();

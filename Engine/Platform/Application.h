@@ -1,9 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace Engine {
+
+class Content;
 
 /// Logged once, for whoever waits for the game or times its start.
 inline constexpr std::string_view FIRST_PICTURE_MESSAGE = "The first picture is up";
@@ -13,6 +16,7 @@ struct ApplicationOptions {
     std::string Identifier; ///< Names the folder of the preferences.
     std::string Icon;       ///< A picture's resource path.
     std::string FirstScene;
+    std::shared_ptr<Content> Files; ///< By default those of FindContentFolder.
 };
 
 /// The folder `content` beside the running executable. Throws std::runtime_error when it is missing.

@@ -1,6 +1,6 @@
 #include "Engine/Platform/DeviceMotor.h"
 
-#include <SDL.h>
+#include <SDL2/SDL.h>
 
 namespace Engine {
 

@@ -2,14 +2,15 @@
 
 #include "Engine/Haptics/Haptics.h"
 
-#include <SDL_haptic.h>
-#include <SDL_joystick.h>
+#include <SDL2/SDL_haptic.h>
+#include <SDL2/SDL_joystick.h>
 
 #include <memory>
 
 namespace Engine {
 
 /// The device's own vibrator, or else the first game controller that rumbles. Still when there is neither.
+/// The application owns it, and it outlives the world.
 class DeviceMotor final : public IVibrationMotor {
 public:
     DeviceMotor();

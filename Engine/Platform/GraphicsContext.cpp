@@ -2,7 +2,7 @@
 
 #include "Engine/Core/MutedStderr.h"
 
-#include <SDL.h>
+#include <SDL2/SDL.h>
 
 #include <stdexcept>
 

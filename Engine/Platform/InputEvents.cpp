@@ -3,7 +3,7 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Scene/World.h"
 
-#include <SDL_events.h>
+#include <SDL2/SDL_events.h>
 
 namespace Engine {
 namespace {
@@ -11,8 +11,6 @@ namespace {
 Key ToKey(SDL_Keycode code)
 {
     switch (code) {
-    case SDLK_SPACE:
-        return Key::Space;
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
         return Key::Enter;

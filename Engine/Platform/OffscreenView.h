@@ -7,6 +7,7 @@
 namespace Engine {
 
 /// Draws the current world without a display, exactly as the window would: for tests, screenshots and benchmarks.
+/// One exists at a time; it may outlive a world and draw the next.
 class OffscreenView {
 public:
     /// Sets the current world's Screen to fit. Throws std::runtime_error when OpenGL ES 3.0 is not to be had.

@@ -1,6 +1,6 @@
 #include "Engine/Platform/Window.h"
 
-#include <SDL.h>
+#include <SDL2/SDL.h>
 
 #include <utility>
 
@@ -29,15 +29,11 @@ bool Window::IsMinimised() const
     return (SDL_GetWindowFlags(_context.Window()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
 }
 
-void Window::SetIcon(Picture icon)
+void Window::SetIcon(const Picture& icon)
 {
-    // SDL wants the rows from the top.
-    const int pitch = icon.Size.x * 4;
-    for (int low = 0, high = icon.Size.y - 1; low < high; ++low, --high)
-        std::swap_ranges(&icon.Rgba[low * pitch], &icon.Rgba[(low + 1) * pitch], &icon.Rgba[high * pitch]);
-
+    std::vector<std::uint8_t> pixels = icon.RowsFromTop();
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(icon.Rgba.data(), icon.Size.x, icon.Size.y, 32, pitch,
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), icon.Size.x, icon.Size.y, 32, icon.Size.x * 4,
                                            SDL_PIXELFORMAT_RGBA32),
         SDL_FreeSurface);
     SDL_SetWindowIcon(_context.Window(), surface.get());

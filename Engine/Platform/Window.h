@@ -10,6 +10,7 @@
 namespace Engine {
 
 /// The resizable portrait window, with an OpenGL ES 3.0 context that is current for as long as it lives.
+/// The application owns it.
 class Window {
 public:
     /// Throws std::runtime_error, saying what is missing, without a display or OpenGL ES 3.0.
@@ -18,7 +19,7 @@ public:
     Viewport GetViewport() const;
     bool IsMinimised() const;
 
-    void SetIcon(Picture icon);
+    void SetIcon(const Picture& icon);
 
     /// Tells a device that turns which ways up the game may be shown.
     void SetOrientation(Orientation orientation);

@@ -11,7 +11,7 @@ enum class DepthTextureMode { None, Depth };
 ///
 /// The field of view is the vertical one on a 9:16 screen. A narrower screen sees more above and below, and a wider one
 /// more to the sides, so whatever fits 9:16 is always in view, and stays lined up with the canvas.
-/// In data: fieldOfView (60), near (0.3), far (200), background.
+/// In data: fieldOfView (60 degrees), near (0.3), far (200), background.
 class Camera final : public Component {
 public:
     static void Describe(Type<Camera>& type);

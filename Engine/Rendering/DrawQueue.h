@@ -17,6 +17,7 @@ struct QuadOrder {
 };
 
 /// What one frame shows, gathered from the drawables. It only points at what it is given, and knows nothing of GL.
+/// The Renderer owns one, and refills it every frame.
 class DrawQueue {
 public:
     struct PlacedModel {

@@ -33,7 +33,7 @@ private:
     Color _rim = Illumination{}.Rim;
 };
 
-/// Fades the scene into a colour with distance, while the component is enabled. In data: color, start, end.
+/// Fades the scene into a colour with distance, while the component is enabled. In data: color, start (30), end (100).
 class Fog final : public Component {
 public:
     static void Describe(Type<Fog>& type);

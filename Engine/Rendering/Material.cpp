@@ -20,11 +20,11 @@ void Material::Describe(Type<Material>& type)
 AssetRef<Material> Material::Clone() const
 {
     auto copy = std::make_shared<Material>();
-    copy->CopyPropertiesFrom(*this);
+    copy->CopyFrom(*this);
     return copy;
 }
 
-void Material::CopyPropertiesFrom(const Material& other)
+void Material::CopyFrom(const Material& other)
 {
     _color = other._color;
     _picture = other._picture;

@@ -16,7 +16,7 @@ public:
     static void Describe(Type<Material>& type);
 
     AssetRef<Material> Clone() const;
-    void CopyPropertiesFrom(const Material& other);
+    void CopyFrom(const Material& other);
 
     /// Multiplies the tinted parts of a model.
     Color GetColor() const { return _color; }

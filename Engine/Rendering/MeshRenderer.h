@@ -13,7 +13,7 @@ public:
 
     const AssetRef<Model>& GetModel() const { return _model; }
 
-    const AssetRef<Material>& SharedMaterial() const { return _material; }
+    const AssetRef<Material>& GetMaterial() const { return _material; }
     void SetMaterial(AssetRef<Material> material);
 
     /// A copy of the material for this renderer alone, made on first use.

@@ -6,23 +6,26 @@
 
 namespace Engine {
 
-/// One mesh, described in data as lathed profiles and primitives and merged when it is first needed.
-/// Docs/Art.md explains the fields.
+/// One mesh, described in data as lathed profiles and primitives and merged at load. Docs/Art.md explains the fields.
 class Model final : public Asset {
 public:
     static void Describe(Type<Model>& type);
 
-    /// In the model's own space.
-    Bounds GetBounds() const;
+    const Mesh& GetMesh() const { return _mesh; }
 
-    /// Both throw std::invalid_argument, naming the model, for values that make no shape.
-    Mesh BuildMesh() const;
+    /// In the model's own space.
+    Bounds GetBounds() const { return _bounds; }
+
+    /// For a model that includes this one: adds the parts, in that paint wherever they have none of their own.
     void AddTo(Mesh& mesh, Paint inherited) const;
 
 private:
+    void OnLoad() override;
+
     std::vector<ModelPart> _parts;
     std::optional<float> _gloss;
-    mutable std::optional<Bounds> _bounds;
+    Mesh _mesh;
+    Bounds _bounds;
 };
 
 } // namespace Engine

@@ -49,8 +49,13 @@ Vec2Int Picture::SizeOfPng(const std::filesystem::path& file)
 
 void Picture::SavePng(const std::filesystem::path& file) const
 {
-    if (!stbi_write_png(file.c_str(), Size.x, Size.y, CHANNELS, FlipRows(Rgba.data(), Size).data(), 0))
+    if (!stbi_write_png(file.c_str(), Size.x, Size.y, CHANNELS, RowsFromTop().data(), 0))
         throw std::runtime_error("Cannot write the picture " + file.string());
+}
+
+std::vector<std::uint8_t> Picture::RowsFromTop() const
+{
+    return FlipRows(Rgba.data(), Size);
 }
 
 Color Picture::At(int x, int y) const

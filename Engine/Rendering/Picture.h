@@ -18,6 +18,9 @@ struct Picture {
     static Vec2Int SizeOfPng(const std::filesystem::path& file);
     void SavePng(const std::filesystem::path& file) const;
 
+    /// The pixels as files and window systems want them.
+    std::vector<std::uint8_t> RowsFromTop() const;
+
     /// Throws std::out_of_range outside the picture.
     Color At(int x, int y) const;
 };

@@ -5,7 +5,6 @@
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/DrawQueue.h"
 #include "Engine/Rendering/Ribbon.h"
-#include "Engine/Splines/SmoothPath.h"
 
 namespace Engine {
 

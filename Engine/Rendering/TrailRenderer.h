@@ -9,7 +9,7 @@
 namespace Engine {
 
 /// Draws a tapering ribbon along the way that its object has lately come.
-/// In data: time (seconds that it lasts), width, startColor, endColor, sprite, order, onTop.
+/// In data: time (0.3 seconds that it lasts), width (0.2 world units), startColor, endColor, sprite, order, onTop.
 class TrailRenderer final : public Drawable {
 public:
     static void Describe(Type<TrailRenderer>& type);

@@ -1,7 +1,7 @@
 #include "Engine/Scene/DelayedCalls.h"
 
 #include "Engine/Core/Log.h"
-#include "Engine/Core/WorldClock.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Data/Registry.h"
 #include "Engine/Scene/World.h"
 
@@ -28,8 +28,7 @@ void DelayedCalls::Cancel(const Component& target)
 
 void DelayedCalls::Step()
 {
-    const WorldClock& clock = World::Get<WorldClock>();
-    while (!_callsByTime.empty() && clock.HasReached(_callsByTime.begin()->first))
+    while (!_callsByTime.empty() && Time::HasReached(Time::Now(), _callsByTime.begin()->first))
         _due.push_back(_callsByTime.extract(_callsByTime.begin()).mapped());
 
     for (const Call& call : _due) {

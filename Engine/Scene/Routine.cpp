@@ -2,13 +2,6 @@
 
 namespace Engine {
 
-Routine& Routine::operator=(Routine&& other) noexcept
-{
-    Routine taken(std::move(other));
-    std::swap(_handle, taken._handle);
-    return *this;
-}
-
 Routine::~Routine()
 {
     if (_handle)

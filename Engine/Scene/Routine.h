@@ -41,7 +41,6 @@ public:
     };
 
     Routine(Routine&& other) noexcept : _handle(std::exchange(other._handle, {})) {}
-    Routine& operator=(Routine&& other) noexcept;
     ~Routine();
 
     /// Runs to the next yield. False once the routine has ended.

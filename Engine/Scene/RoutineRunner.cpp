@@ -1,7 +1,7 @@
 #include "Engine/Scene/RoutineRunner.h"
 
 #include "Engine/Core/Log.h"
-#include "Engine/Core/WorldClock.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Scene/World.h"
 
 namespace Engine::Detail {
@@ -39,11 +39,10 @@ void RoutineRunner::StopAllOf(const Component& owner)
 
 void RoutineRunner::Step()
 {
-    const WorldClock& clock = World::Get<WorldClock>();
     ForEach([&](RoutineId id, const auto& run) {
         if (!run->Owner)
             Stop(id);
-        else if (run->YieldFrame < clock.Frame && clock.HasReached(run->DueTime))
+        else if (run->YieldFrame < Time::Frame() && Time::HasReached(Time::Now(), run->DueTime))
             Advance(id, run);
     });
 }

@@ -9,7 +9,7 @@
 
 namespace Engine::Detail {
 
-/// Owns a world's scene objects, and takes them and their components through their lives.
+/// Owns a world's scene objects, and takes them and their components through their lives. It outlives every System.
 ///
 /// Memory is freed only by FreeDestroyed, once a frame, so plain pointers stay good across any callback.
 class SceneGraph {

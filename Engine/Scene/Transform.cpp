@@ -80,11 +80,6 @@ void Transform::SetLocalRotation(Quat rotation)
         MarkStale();
 }
 
-Vec3 Transform::LocalEuler() const
-{
-    return ToEuler(_localRotation);
-}
-
 void Transform::SetLocalEuler(Vec3 degrees)
 {
     SetLocalRotation(FromEuler(degrees));

@@ -31,7 +31,6 @@ public:
     void SetLocalPosition(Vec3 position);
     Quat LocalRotation() const { return _localRotation; }
     void SetLocalRotation(Quat rotation);
-    Vec3 LocalEuler() const;
     void SetLocalEuler(Vec3 degrees);
     Vec3 LocalScale() const { return _localScale; }
     void SetLocalScale(Vec3 scale);

@@ -1,6 +1,9 @@
 #include "Engine/Scene/UITransform.h"
 
 #include "Engine/Data/Type.h"
+#include "Engine/Scene/SceneObject.h"
+
+#include <stdexcept>
 
 namespace Engine {
 
@@ -22,9 +25,7 @@ void UITransform::Describe(Type<UITransform>& type)
         .Property("anchorMax", &UITransform::SetAnchorMax)
         .Property("pivot", &UITransform::SetPivot)
         .Property("anchoredPosition", &UITransform::SetAnchoredPosition)
-        .Property("size", &UITransform::SetExtraSize)
-        .Property("offsetMin", &UITransform::SetOffsetMin)
-        .Property("offsetMax", &UITransform::SetOffsetMax);
+        .Property("size", &UITransform::SetExtraSize);
 }
 
 void UITransform::SetAnchorMin(Vec2 anchor)
@@ -47,12 +48,12 @@ void UITransform::SetAnchoredPosition(Vec2 position)
     Change(_anchoredPosition, position);
 }
 
-Vec3 UITransform::AnchoredPosition3D() const
+Vec3 UITransform::AnchoredPoint() const
 {
     return {_anchoredPosition, _localPosition.z};
 }
 
-void UITransform::SetAnchoredPosition3D(Vec3 position)
+void UITransform::SetAnchoredPoint(Vec3 position)
 {
     SetLocalPosition({Vec2(_localPosition), position.z});
     SetAnchoredPosition(Vec2(position));
@@ -63,24 +64,9 @@ void UITransform::SetExtraSize(Vec2 size)
     Change(_extraSize, size);
 }
 
-Vec2 UITransform::OffsetMin() const
+Vec2 UITransform::LowerOffset() const
 {
     return _anchoredPosition - _extraSize * _pivot;
-}
-
-void UITransform::SetOffsetMin(Vec2 offset)
-{
-    SetOffsets(offset, OffsetMax());
-}
-
-Vec2 UITransform::OffsetMax() const
-{
-    return OffsetMin() + _extraSize;
-}
-
-void UITransform::SetOffsetMax(Vec2 offset)
-{
-    SetOffsets(OffsetMin(), offset);
 }
 
 void UITransform::FollowParent()
@@ -114,10 +100,11 @@ void UITransform::Change(Vec2& setting, Vec2 value)
         FollowParent();
 }
 
-void UITransform::SetOffsets(Vec2 min, Vec2 max)
+UITransform& RequireRect(const Component& component)
 {
-    SetExtraSize(max - min);
-    SetAnchoredPosition(PointIn({min, max}, _pivot));
+    if (auto* rectangle = dynamic_cast<UITransform*>(&component.GetTransform()))
+        return *rectangle;
+    throw std::invalid_argument("expected a rect on '" + component.Owner().Name() + "'");
 }
 
 } // namespace Engine

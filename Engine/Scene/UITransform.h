@@ -26,18 +26,15 @@ public:
     void SetAnchoredPosition(Vec2 position);
 
     /// The same, with the local z.
-    Vec3 AnchoredPosition3D() const;
-    void SetAnchoredPosition3D(Vec3 position);
+    Vec3 AnchoredPoint() const;
+    void SetAnchoredPoint(Vec3 position);
 
     /// How much larger the rectangle is than the box between its anchors: its whole size when they coincide.
     Vec2 ExtraSize() const { return _extraSize; }
     void SetExtraSize(Vec2 size);
 
-    /// The bottom left corner from the lower anchor, and the top right corner from the upper one.
-    Vec2 OffsetMin() const;
-    void SetOffsetMin(Vec2 offset);
-    Vec2 OffsetMax() const;
-    void SetOffsetMax(Vec2 offset);
+    /// The bottom left corner, from the lower anchor.
+    Vec2 LowerOffset() const;
 
     /// The rectangle in local space, around the pivot.
     Rect LocalRect() const { return _rect; }
@@ -50,7 +47,6 @@ private:
     /// The box between the anchors, in the parent's space.
     Rect AnchorBox() const;
     void Change(Vec2& setting, Vec2 value);
-    void SetOffsets(Vec2 min, Vec2 max);
 
     Vec2 _anchorMin{0.5f};
     Vec2 _anchorMax{0.5f};
@@ -59,5 +55,8 @@ private:
     Vec2 _extraSize{0};
     Rect _rect;
 };
+
+/// The rectangle of a component that cannot do without one. Throws std::invalid_argument when its object has none.
+UITransform& RequireRect(const Component& component);
 
 } // namespace Engine

@@ -72,7 +72,7 @@ public:
     /// The objects without a parent, oldest first.
     std::vector<SceneObject*> Roots() const;
 
-    /// By names from a root, such as "Canvas/Hud/Coins", active or not. For tests and tools: the game uses Refs.
+    /// By names from a root, such as "Canvas/Panel/Title", active or not. For tests and tools: the game uses Refs.
     SceneObject* FindObject(std::string_view path) const;
 
 private:

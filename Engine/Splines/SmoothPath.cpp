@@ -32,12 +32,6 @@ Span SpanAt(std::span<const Vec3> points, float place)
 
 } // namespace
 
-Vec3 UnitOrZero(Vec3 vector)
-{
-    const float length = glm::length(vector);
-    return length > 1e-6f ? vector / length : Vec3();
-}
-
 Vec3 PointOnPath(std::span<const Vec3> points, float place)
 {
     const auto [start, linear, square, cube, t] = SpanAt(points, place);

@@ -6,9 +6,6 @@
 
 namespace Engine {
 
-/// The vector's direction, or zero when it is too short to have one.
-Vec3 UnitOrZero(Vec3 vector);
-
 /// A point on the smooth path through one or more points. `place` counts them: 1.5 is halfway from the second to the
 /// third, and is clamped to the path. A point that is given twice makes a corner.
 Vec3 PointOnPath(std::span<const Vec3> points, float place);

@@ -34,13 +34,6 @@ Vec3 Spline::PositionAt(float percentage) const
     return PointOnPath(Points(), Clamp01(percentage) * static_cast<float>(PointCount() - 1));
 }
 
-Vec3 Spline::DirectionAt(float percentage) const
-{
-    if (PointCount() < 2)
-        return GetTransform().Forward();
-    return DirectionOnPath(Points(), Clamp01(percentage) * static_cast<float>(PointCount() - 1));
-}
-
 std::vector<Vec3> Spline::Points() const
 {
     std::vector<Vec3> points;

@@ -24,7 +24,6 @@ public:
 
     /// In world space.
     Vec3 PositionAt(float percentage) const;
-    Vec3 DirectionAt(float percentage) const;
 
     /// The control points in world space, for walking the whole path with PointOnPath.
     std::vector<Vec3> Points() const;

@@ -13,8 +13,7 @@ void SplineFollower::Describe(Type<SplineFollower>& type)
 
 void SplineFollower::SetPercentage(float percentage)
 {
-    _percentage = Clamp01(percentage);
-    GetTransform().SetPosition(_spline->PositionAt(_percentage) + _offset);
+    GetTransform().SetPosition(_spline->PositionAt(percentage) + _offset);
 }
 
 } // namespace Engine

@@ -10,15 +10,12 @@ class SplineFollower final : public Component {
 public:
     static void Describe(Type<SplineFollower>& type);
 
-    float Percentage() const { return _percentage; }
-
     /// Moves the object at once, active or not.
     void SetPercentage(float percentage);
 
 private:
     Ref<Spline> _spline;
     Vec3 _offset;
-    float _percentage = 0;
 };
 
 } // namespace Engine

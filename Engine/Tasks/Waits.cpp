@@ -8,9 +8,6 @@
 namespace Engine {
 namespace {
 
-/// Seconds by which a delay may end early, so that rounding never adds a frame to a whole number of them.
-constexpr double TOLERANCE = 1e-5;
-
 /// Owns the tasks that are suspended in a TaskWait, and resumes them in the order in which they came.
 class TaskScheduler final : public System {
 public:
@@ -53,7 +50,7 @@ private:
 
 TaskWait DelayOn(double (*clock)(), float seconds, CancellationToken token)
 {
-    return {[clock, end = clock() + seconds - TOLERANCE] { return clock() >= end; }, std::move(token)};
+    return {[clock, end = clock() + seconds] { return Time::HasReached(clock(), end); }, std::move(token)};
 }
 
 } // namespace

@@ -30,7 +30,7 @@ struct ShapedLine {
     float Width = 0;
 };
 
-/// The world's typeface: "Fonts/Main", and "Fonts/Fallback" for the characters that it lacks.
+/// The world's typeface: "Fonts/Main", and "Fonts/Fallback" for the characters that it lacks. The World owns it.
 class Fonts {
 public:
     static constexpr int RASTER_SIZE = 128; ///< Pixels to the font size.

@@ -7,7 +7,7 @@
 
 namespace Engine {
 
-/// The distance fields of the glyphs that the world has shown so far, which stay crisp at any size.
+/// The distance fields of the glyphs that the world has shown so far, which stay crisp at any size. The World owns it.
 class GlyphAtlas {
 public:
     /// How far, in font sizes, a field reaches beyond its glyph.

@@ -1,6 +1,5 @@
 #include "Engine/Text/TextLayout.h"
 
-#include "Engine/Rendering/RectQuad.h"
 #include "Engine/Scene/World.h"
 #include "Engine/Text/GlyphAtlas.h"
 #include "Engine/Text/Unicode.h"

@@ -2,7 +2,6 @@
 
 #include "Engine/Data/Type.h"
 #include "Engine/Rendering/DrawQueue.h"
-#include "Engine/Rendering/RectQuad.h"
 
 namespace Engine {
 
@@ -14,7 +13,7 @@ void WorldLabel::Describe(Type<WorldLabel>& type)
     type.Field("color", &WorldLabel::_color)
         .Field("size", &WorldLabel::_size)
         .Field("order", &WorldLabel::_order)
-        .Field("onTop", &WorldLabel::_onTop);
+        .Field("onTop", &WorldLabel::_isOnTop);
 }
 
 void WorldLabel::Submit(DrawQueue& queue) const
@@ -27,7 +26,7 @@ void WorldLabel::Submit(DrawQueue& queue) const
     for (Quad& quad : _quads)
         Place(quad, GetTransform().WorldMatrix());
     if (!_quads.empty())
-        queue.AddQuads(_quads, {_order, _onTop});
+        queue.AddQuads(_quads, {_order, _isOnTop});
 }
 
 } // namespace Engine

@@ -24,7 +24,7 @@ private:
     Color _color = WHITE;
     Vec2 _size;
     int _order = 0;
-    bool _onTop = false;
+    bool _isOnTop = false;
 
     mutable std::vector<Quad> _quads; ///< Kept between frames for its memory.
 };

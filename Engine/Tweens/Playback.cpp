@@ -1,6 +1,7 @@
 #include "Engine/Tweens/Playback.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Time.h"
 
 #include <algorithm>
 #include <optional>
@@ -11,7 +12,7 @@ namespace Engine {
 void Playback::AdvanceTo(double time)
 {
     _elapsed = time;
-    if (!IsRunning() || !HasReached(time, Delay))
+    if (!IsRunning() || !Time::HasReached(time, Delay))
         return;
 
     _hasBegun = true;

@@ -40,9 +40,6 @@ public:
     virtual void Release();
 
 protected:
-    /// Allows for rounding, so that a whole number of frames never takes one more.
-    static bool HasReached(double time, double moment) { return time >= moment - 1e-5; }
-
     static void Call(Tween::Callback callback);
 
     /// These two count from the end of the delay. Play gives true when it has reached its end.

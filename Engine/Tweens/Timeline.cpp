@@ -1,5 +1,7 @@
 #include "Engine/Tweens/Timeline.h"
 
+#include "Engine/Core/Time.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -56,13 +58,13 @@ double Timeline::NextMomentOfPlay() const
 bool Timeline::Play(double time)
 {
     // Stopping at every moment on the way keeps things in order, and gives each tween its true start value.
-    for (double moment = NextMomentOfEntries(); IsRunning() && HasReached(time, moment);
+    for (double moment = NextMomentOfEntries(); IsRunning() && Time::HasReached(time, moment);
          moment = NextMomentOfEntries()) {
         AdvanceStarted(moment);
         StartDue(moment);
     }
     AdvanceStarted(time);
-    return HasReached(time, _duration) && std::ranges::none_of(_entries, &Entry::IsPending);
+    return Time::HasReached(time, _duration) && std::ranges::none_of(_entries, &Entry::IsPending);
 }
 
 double Timeline::NextMomentOfEntries() const
@@ -90,7 +92,7 @@ void Timeline::StartDue(double time)
 {
     for (std::size_t i = 0; i < _entries.size() && IsRunning(); ++i) {
         Entry& entry = _entries[i];
-        if (entry.HasStarted || !HasReached(time, entry.Start))
+        if (entry.HasStarted || !Time::HasReached(time, entry.Start))
             continue;
         entry.HasStarted = true;
         if (entry.Nested)

@@ -56,11 +56,6 @@ bool Tween::IsRunning() const
     return _playback && _playback->IsRunning();
 }
 
-float Tween::Duration() const
-{
-    return _playback ? static_cast<float>(_playback->Duration()) : 0;
-}
-
 void Tween::Kill()
 {
     if (_playback)

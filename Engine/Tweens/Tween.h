@@ -40,9 +40,6 @@ public:
     /// Neither completed nor killed. A tween no longer runs by the time its completion callback does.
     bool IsRunning() const;
 
-    /// Seconds, without the delay.
-    float Duration() const;
-
     /// Stops it where it is, without completing it.
     void Kill();
 

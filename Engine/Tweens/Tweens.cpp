@@ -1,5 +1,6 @@
 #include "Engine/Tweens/Tweens.h"
 
+#include "Engine/Core/Time.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Scene/World.h"
 #include "Engine/Tweens/TweenRunner.h"
@@ -31,7 +32,7 @@ private:
     {
         if (!_step)
             _step = _begin();
-        const bool isAtEnd = HasReached(time, _duration);
+        const bool isAtEnd = Time::HasReached(time, _duration);
         _step(isAtEnd ? 1 : Easing.Evaluate(static_cast<float>(time / _duration)));
         return isAtEnd;
     }

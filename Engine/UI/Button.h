@@ -5,7 +5,7 @@
 
 namespace Engine {
 
-/// In data: onClick.
+/// A control that answers a click. In data: onClick.
 class Button final : public Control {
 public:
     static void Describe(Type<Button>& type);

@@ -28,17 +28,15 @@ void Canvas::FitToScreen()
     if (screen == _fittedScreen || screen.x <= 0 || screen.y <= 0)
         return;
 
-    UITransform* rectangle = Owner().Find<UITransform>();
-    if (!rectangle)
-        throw std::invalid_argument("expected a rect on the object of a Canvas");
+    UITransform& rectangle = RequireRect(*this);
 
     _fittedScreen = screen;
-    rectangle->SetAnchorMin(Vec2(0));
-    rectangle->SetAnchorMax(Vec2(0));
-    rectangle->SetPivot(Vec2(0.5f));
-    rectangle->SetExtraSize(Vec2(screen) / ScaleFactor());
-    rectangle->SetLocalScale(Vec3(ScaleFactor()));
-    rectangle->SetAnchoredPosition(Vec2(screen) / 2.0f);
+    rectangle.SetAnchorMin(Vec2(0));
+    rectangle.SetAnchorMax(Vec2(0));
+    rectangle.SetPivot(Vec2(0.5f));
+    rectangle.SetExtraSize(Vec2(screen) / ScaleFactor());
+    rectangle.SetLocalScale(Vec3(ScaleFactor()));
+    rectangle.SetAnchoredPosition(Vec2(screen) / 2.0f);
 }
 
 void Canvas::Submit(DrawQueue& queue) const

@@ -10,7 +10,7 @@ namespace Engine {
 
 /// The root of a UI, laid over the scene. It makes its UITransform cover the Screen, scaled so that the reference size
 /// just fits, and draws the graphics below it in hierarchy order. It is a ray caster of the pointer system.
-/// In data: order (higher canvases lie on top).
+/// In data: order (0; higher canvases lie on top, and of equal ones that enabled last).
 class Canvas final : public Drawable {
 public:
     static constexpr Vec2 REFERENCE_SIZE{1080, 1920};

@@ -1,6 +1,5 @@
 #include "Engine/UI/CanvasPainter.h"
 
-#include "Engine/Rendering/RectQuad.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/UIGroup.h"

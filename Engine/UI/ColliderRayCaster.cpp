@@ -22,10 +22,14 @@ SceneObject* ColliderRayCaster::HitAt(Vec2 screenPosition) const
     return hit ? hit->Target : nullptr;
 }
 
-void ColliderRayCaster::OnEnable()
+void ColliderRayCaster::OnLoad()
 {
     if (!Owner().Find<Camera>())
-        throw std::logic_error("The collider ray caster of " + Owner().Name() + " needs a Camera beside it");
+        throw std::invalid_argument("expected a Camera beside a ColliderRayCaster");
+}
+
+void ColliderRayCaster::OnEnable()
+{
     World::Get<RayCasters>().Cameras.Add(*this);
     World::Get<PointerRouter>();
 }

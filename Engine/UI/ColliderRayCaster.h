@@ -15,6 +15,7 @@ public:
     SceneObject* HitAt(Vec2 screenPosition) const;
 
 private:
+    void OnLoad() override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -38,7 +38,7 @@ void Graphic::Describe(Type<Graphic>& type)
 
 UITransform& Graphic::Rectangle() const
 {
-    return Owner().Get<UITransform>();
+    return RequireRect(*this);
 }
 
 void Graphic::SetTakesPointer(bool takesPointer)
@@ -53,6 +53,11 @@ AssetRef<Material> Graphic::RenderMaterial() const
     for (const Mask* mask = Mask::Above(Owner()); mask; mask = Mask::Above(mask->Owner()))
         ++maskCount;
     return World::Get<GraphicMaterials>().Below(maskCount);
+}
+
+void Graphic::OnLoad()
+{
+    RequireRect(*this);
 }
 
 void Graphic::OnEnable()

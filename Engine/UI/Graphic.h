@@ -39,6 +39,7 @@ public:
 
 protected:
     /// Overrides call these.
+    void OnLoad() override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -1,7 +1,6 @@
 #include "Engine/UI/Image.h"
 
 #include "Engine/Data/Type.h"
-#include "Engine/Rendering/RectQuad.h"
 
 #include <glm/common.hpp>
 

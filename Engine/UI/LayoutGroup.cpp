@@ -54,10 +54,13 @@ void LayoutGroup::Rebuild(Transform& root)
     LayoutSystem::LayOut(groups);
 }
 
+void LayoutGroup::OnLoad()
+{
+    RequireRect(*this);
+}
+
 void LayoutGroup::OnEnable()
 {
-    if (!Owner().Find<UITransform>())
-        throw std::logic_error("The layout group of " + Owner().Name() + " needs a rect");
     World::Get<LayoutSystem>().Add(*this);
 }
 

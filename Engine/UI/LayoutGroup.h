@@ -36,6 +36,7 @@ private:
         float Length = 0; ///< With the spacing.
     };
 
+    void OnLoad() override;
     void OnEnable() override;
     void OnDisable() override;
 

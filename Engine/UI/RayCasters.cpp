@@ -1,9 +1,11 @@
 #include "Engine/UI/RayCasters.h"
 
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/Scene/World.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/ColliderRayCaster.h"
 #include "Engine/UI/Graphic.h"
+#include "Engine/UI/LayoutSystem.h"
 #include "Engine/UI/UIGroup.h"
 
 namespace Engine {
@@ -39,7 +41,9 @@ std::vector<int> DrawingRank(const SceneObject& object, const Canvas& canvas)
         const auto siblings = level->Parent()->Children();
         rank.push_back(static_cast<int>(std::ranges::find(siblings, level) - siblings.begin()));
     }
-    rank.insert(rank.end(), {canvas.Owner().InstanceId(), canvas.Order()});
+    const std::vector<Canvas*>& canvases = World::Get<LayoutSystem>().Canvases.Members();
+    const auto turn = static_cast<int>(std::ranges::find(canvases, &canvas) - canvases.begin());
+    rank.insert(rank.end(), {turn, canvas.Order()});
     std::ranges::reverse(rank);
     return rank;
 }

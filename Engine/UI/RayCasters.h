@@ -10,7 +10,7 @@ class Graphic;
 class SceneObject;
 class UITransform;
 
-/// Everything that a pointer can hit, kept in lists so that a cast walks no hierarchy.
+/// Everything that a pointer can hit, kept in lists so that a cast walks no hierarchy. The World owns it.
 struct RayCasters {
     /// Topmost first: graphics, then colliders.
     std::vector<SceneObject*> HitsAt(Vec2 screenPosition) const;

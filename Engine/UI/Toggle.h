@@ -13,7 +13,6 @@ public:
     /// Raised by every change, the player's or the code's.
     Event<bool> ValueChanged;
 
-    bool IsOn() const { return _isOn; }
     void SetOn(bool on);
 
     void OnPointerClick(const PointerEvent& event) override;

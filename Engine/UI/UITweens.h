@@ -21,7 +21,7 @@ Tween Tint(Target& target, Color color, float duration)
 
 inline Tween MoveAnchored(UITransform& transform, Vec3 position, float duration)
 {
-    return To(transform, &UITransform::AnchoredPosition3D, &UITransform::SetAnchoredPosition3D, position, duration);
+    return To(transform, &UITransform::AnchoredPoint, &UITransform::SetAnchoredPoint, position, duration);
 }
 
 } // namespace Engine::Tweens

@@ -20,6 +20,7 @@ struct AtlasPlace {
 
 /// Every picture that has been drawn, premultiplied and with mipmaps, in the pages of one array texture, so that a
 /// change of picture never ends a batch. A picture keeps its place for life; a page is reused once all on it are dead.
+/// The Renderer owns it.
 class Atlas {
 public:
     /// The texture unit to which the atlas keeps itself bound.

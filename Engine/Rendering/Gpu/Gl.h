@@ -1,42 +1,22 @@
 #pragma once
 
+#include "Engine/Core/DeviceObject.h"
 #include "Engine/Core/Math.h"
 
 #include <GLES3/gl3.h>
 
 #include <array>
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 /// Small conveniences over OpenGL ES, for the passes of the Renderer.
 namespace Engine::Gl {
 
-/// Owns one object of the current context.
-template <void (*Generate)(GLsizei, GLuint*), void (*Delete)(GLsizei, const GLuint*)>
-class Handle {
-public:
-    Handle() { Generate(1, &_name); }
-    Handle(Handle&& other) noexcept : _name(std::exchange(other._name, 0)) {}
-    ~Handle() { Delete(1, &_name); }
-
-    Handle& operator=(Handle&& other) noexcept
-    {
-        std::swap(_name, other._name);
-        return *this;
-    }
-
-    GLuint Name() const { return _name; }
-
-private:
-    GLuint _name = 0;
-};
-
-using Buffer = Handle<glGenBuffers, glDeleteBuffers>;
-using Framebuffer = Handle<glGenFramebuffers, glDeleteFramebuffers>;
-using Renderbuffer = Handle<glGenRenderbuffers, glDeleteRenderbuffers>;
-using Texture = Handle<glGenTextures, glDeleteTextures>;
-using VertexArray = Handle<glGenVertexArrays, glDeleteVertexArrays>;
+using Buffer = DeviceObject<glGenBuffers, glDeleteBuffers>;
+using Framebuffer = DeviceObject<glGenFramebuffers, glDeleteFramebuffers>;
+using Renderbuffer = DeviceObject<glGenRenderbuffers, glDeleteRenderbuffers>;
+using Texture = DeviceObject<glGenTextures, glDeleteTextures>;
+using VertexArray = DeviceObject<glGenVertexArrays, glDeleteVertexArrays>;
 
 /// Four values from 0 to 1, a byte each.
 using Bytes = std::array<std::uint8_t, 4>;

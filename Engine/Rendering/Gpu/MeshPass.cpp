@@ -1,6 +1,5 @@
 #include "Engine/Rendering/Gpu/MeshPass.h"
 
-#include "Engine/Core/Log.h"
 #include "Engine/Rendering/Model.h"
 
 #include <glm/mat3x3.hpp>
@@ -50,12 +49,7 @@ void MeshPass::Draw(std::span<const DrawQueue::PlacedModel> models, const View& 
 
 const GpuMesh& MeshPass::MeshOf(const Model& model)
 {
-    return _meshes.Get(model, [&] {
-        // A faulty model is reported once, and then stays empty.
-        Mesh mesh;
-        Log::Guard([&] { mesh = model.BuildMesh(); });
-        return GpuMesh(mesh, _atlas);
-    });
+    return _meshes.Get(model, [&] { return GpuMesh(model.GetMesh(), _atlas); });
 }
 
 void MeshPass::FindSightings(std::span<const DrawQueue::PlacedModel> models, const View& view)

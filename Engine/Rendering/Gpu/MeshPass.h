@@ -7,7 +7,7 @@
 
 namespace Engine {
 
-/// Draws the solid meshes: one instanced call for each model, from near to far.
+/// Draws the solid meshes: one instanced call for each model, from near to far. The Renderer owns it.
 class MeshPass {
 public:
     explicit MeshPass(Atlas& atlas) : _atlas(atlas) {}

@@ -8,7 +8,7 @@
 namespace Engine {
 
 /// Draws blended quads in the order given. Plain, pictured, additive and lettered ones share a call; only a change of
-/// the stencil's use, or a second distance field, starts another.
+/// the stencil's use, or a second distance field, starts another. The Renderer owns it.
 class QuadPass {
 public:
     explicit QuadPass(Atlas& atlas);

@@ -10,7 +10,7 @@
 namespace Engine {
 
 /// The files "Shaders/<name>.vert" and ".frag", compiled for each set of keywords when it is first used.
-/// The vertex shader is preceded by "Shaders/World.glsl".
+/// The vertex shader is preceded by "Shaders/World.glsl". Its pass owns it.
 class Shader {
 public:
     /// The texture unit of the sampler uDistances.

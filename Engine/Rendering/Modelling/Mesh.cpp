@@ -1,7 +1,5 @@
 #include "Engine/Rendering/Modelling/Mesh.h"
 
-#include "Engine/Splines/SmoothPath.h"
-
 #include <glm/mat3x3.hpp>
 
 #include <optional>

@@ -1,6 +1,7 @@
 #include "Engine/Rendering/Modelling/ModelPart.h"
 
 #include "Engine/Core/Random.h"
+#include "Engine/Data/NodeData.h"
 #include "Engine/Data/Type.h"
 #include "Engine/Rendering/Model.h"
 
@@ -163,8 +164,7 @@ Mesh ModelPart::Build(Paint paint) const
         Included->AddTo(mesh, paint);
     for (const ModelPart& part : Parts)
         part.AddTo(mesh, paint);
-    if (mesh.Indices.empty())
-        throw std::invalid_argument("a part needs a shape, a model or parts of its own");
+    WrittenAt.Expect(!mesh.Indices.empty(), "a shape with a surface, a model or further parts in this part");
 
     if (!Gradient.empty())
         ApplyGradient(mesh, Gradient);
@@ -183,7 +183,7 @@ Mesh ModelPart::BuildShapes() const
 {
     Mesh mesh;
     const auto addEach = [&](const auto&... shapes) { ((shapes ? mesh.Append(shapes->Build()) : void()), ...); };
-    addEach(Lathe, Sphere, Cylinder, Torus, Box, Tube, Leaf, Extrusion, Plane, Disc);
+    Detail::Blame(WrittenAt, [&] { addEach(Lathe, Sphere, Cylinder, Torus, Box, Tube, Leaf, Extrusion, Plane, Disc); });
     return mesh;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Data/Node.h"
 #include "Engine/Rendering/Modelling/Shapes.h"
 #include "Engine/Rendering/Texture.h"
 
@@ -47,7 +48,7 @@ struct ModelPart {
     static void Describe(Type<ModelPart>& type);
 
     /// Adds the part to its parent's mesh, in the parent's paint wherever it has none of its own.
-    /// Throws std::invalid_argument for values that make no shape.
+    /// Throws DataError for values that make no shape.
     void AddTo(Mesh& mesh, Paint inherited) const;
 
     std::optional<Shapes::Lathe> Lathe;
@@ -77,6 +78,8 @@ struct ModelPart {
     std::vector<Color> Gradient;
     AssetRef<Sprite> Skin;
     std::vector<Decal> Decals;
+
+    Node WrittenAt;
 
 private:
     /// One copy, in the part's own space.

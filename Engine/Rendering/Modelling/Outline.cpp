@@ -56,7 +56,7 @@ std::vector<std::uint32_t> Fill(std::span<const Vec2> points)
             left.erase(left.begin() + static_cast<std::ptrdiff_t>(i));
             misses = 0;
         } else if (++misses > left.size()) {
-            throw std::invalid_argument("an extrusion's outline crosses itself, or its bevel is too wide");
+            throw std::invalid_argument("expected an outline that does not cross itself, even inside its bevel");
         }
     }
     return triangles;

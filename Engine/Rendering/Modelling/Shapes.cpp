@@ -16,7 +16,7 @@ constexpr float CREASE_COSINE = 0.7f;
 void Require(bool condition, const char* expectation)
 {
     if (!condition)
-        throw std::invalid_argument(expectation);
+        throw std::invalid_argument(std::string("expected ") + expectation);
 }
 
 float Fraction(int part, int whole)
@@ -117,7 +117,7 @@ Mesh UnwrapFlat(Mesh mesh, int across, int up)
 
 Mesh Turned::Turn(const std::vector<Vec2>& profile) const
 {
-    Require(Segments >= 2, "a turned shape needs two or more segments");
+    Require(Segments >= 2, "two or more segments");
     std::vector<float> distances{0};
     for (std::size_t i = 1; i < profile.size(); ++i)
         distances.push_back(distances.back() + glm::distance(profile[i - 1], profile[i]));
@@ -138,7 +138,7 @@ Mesh Turned::Turn(const std::vector<Vec2>& profile) const
 
 Mesh Lathe::Build() const
 {
-    Require(Profile.size() >= 2 && Steps >= 1, "a lathe needs two or more points and at least one step");
+    Require(Profile.size() >= 2 && Steps >= 1, "a lathe with two or more points and at least one step");
     const Vec2 before = BeyondEnd(Profile.front(), Profile[1]);
     const Vec2 after = BeyondEnd(Profile.back(), Profile[Profile.size() - 2]);
     return Turn(SampleInner(before, Profile, after, Steps));
@@ -147,7 +147,7 @@ Mesh Lathe::Build() const
 Mesh Sphere::Build() const
 {
     const int rings = Rings.value_or(std::max(Segments * 5 / 8, 3));
-    Require(rings >= 2, "a sphere needs two or more rings");
+    Require(rings >= 2, "a sphere with two or more rings");
     std::vector<Vec2> profile;
     for (int i = 0; i <= rings; ++i)
         profile.push_back(OnCircle(180 * Fraction(i, rings) - 90) / 2.0f);
@@ -177,7 +177,7 @@ Mesh Cylinder::Build() const
 
 Mesh Torus::Build() const
 {
-    Require(Sides >= 3, "a torus needs three or more sides");
+    Require(Sides >= 3, "a torus with three or more sides");
     std::vector<Vec2> profile;
     for (int i = 0; i <= Sides; ++i)
         profile.push_back(Vec2(Radius, 0) + OnCircle(360 * Fraction(i, Sides) - 180) * Thickness / 2.0f);
@@ -187,7 +187,7 @@ Mesh Torus::Build() const
 // A sphere, cut into its eight corners and pulled apart.
 Mesh Box::Build() const
 {
-    Require(Steps >= 1, "a box needs at least one step");
+    Require(Steps >= 1, "a box with at least one step");
     const float bevel = std::min({Bevel, Size.x / 2, Size.y / 2, Size.z / 2});
     const Vec3 core = Size / 2.0f - bevel;
     const int arc = Steps + 1;
@@ -214,7 +214,7 @@ Mesh Box::Build() const
 
 Mesh Tube::Build() const
 {
-    Require(Path.size() >= 2 && Sides >= 3 && Steps >= 1, "a tube needs two points, three sides and one step");
+    Require(Path.size() >= 2 && Sides >= 3 && Steps >= 1, "a tube with at least two points, three sides and one step");
     const int spans = static_cast<int>(Path.size()) - 1;
     const int rings = (spans == 1 ? 1 : spans * Steps) + 1;
 
@@ -242,7 +242,7 @@ Mesh Tube::Build() const
 
 Mesh Leaf::Build() const
 {
-    Require(Steps >= 2 && Widest > 0 && Widest < 1, "a leaf needs two or more steps, and is widest between 0 and 1");
+    Require(Steps >= 2 && Widest > 0 && Widest < 1, "a leaf with two or more steps, widest between 0 and 1");
     VertexGrid grid(3, Steps + 1);
     const Vec2 fold = OnCircle(Fold);
     Vec3 spine;
@@ -269,11 +269,11 @@ Mesh Leaf::Build() const
 
 Mesh Extrusion::Build() const
 {
-    Require(Outline.size() >= 3 && Steps >= 1, "an extrusion needs three or more points and at least one step");
+    Require(Outline.size() >= 3 && Steps >= 1, "an extrusion with three or more points and at least one step");
     std::vector<Vec2> loop = Outline;
     loop.push_back(Outline.front());
     const std::vector<Vec2> outline = Outlines::Tidy(SampleInner(Outline.back(), loop, Outline[1], Steps));
-    Require(outline.size() >= 3, "an extrusion needs three or more different points");
+    Require(outline.size() >= 3, "an extrusion with three or more different points");
 
     const std::vector<RimPoint> rim = RimOf(outline);
     const float bevel = std::min(Bevel, Depth / 2);
@@ -298,7 +298,7 @@ Mesh Extrusion::Build() const
 
 Mesh Plane::Build() const
 {
-    Require(Cells.x >= 1 && Cells.y >= 1, "a plane needs at least one cell");
+    Require(Cells.x >= 1 && Cells.y >= 1, "a plane with at least one cell");
     VertexGrid grid(Cells.x + 1, Cells.y + 1);
     for (int row = 0; row <= Cells.y; ++row) {
         for (int column = 0; column <= Cells.x; ++column) {
@@ -312,7 +312,7 @@ Mesh Plane::Build() const
 
 Mesh Disc::Build() const
 {
-    Require(Rings >= 1, "a disc needs at least one ring");
+    Require(Rings >= 1, "a disc with at least one ring");
     std::vector<Vec2> profile;
     for (int ring = Rings; ring >= 0; --ring)
         profile.emplace_back(Radius * Fraction(ring, Rings), 0);

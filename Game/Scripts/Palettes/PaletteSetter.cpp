@@ -21,7 +21,7 @@ void PaletteSetter::OnCreate()
 void PaletteSetter::SetColors(const PaletteHolder& paletteHolder)
 {
     for (std::size_t index = 0; index < _setMats.size(); ++index)
-        _setMats[index]->CopyPropertiesFrom(*paletteHolder.PaletteMats().at(index));
+        _setMats[index]->CopyFrom(*paletteHolder.PaletteMats().at(index));
 }
 
 } // namespace Game::Scripts::LevelDesign

@@ -48,7 +48,7 @@ void SelectionGroupScrollRect::Update()
 
 void SelectionGroupScrollRect::ResetContentPosition()
 {
-    const Vec2 left(content->OffsetMin().x, 0);
+    const Vec2 left(content->LowerOffset().x, 0);
     content->SetAnchoredPosition(content->AnchoredPosition() - left);
 }
 

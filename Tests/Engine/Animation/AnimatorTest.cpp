@@ -5,10 +5,14 @@
 #include "Engine/Animation/ClipPlayer.h"
 #include "Engine/Data/Type.h"
 
+#include <gmock/gmock.h>
+
 namespace Tests {
 namespace {
 
 using namespace Engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 /// Counts the animation events that reach it.
 class CueCounter final : public Component {
@@ -214,21 +218,28 @@ components:
       tracks: [{target: "Leg:Transform", field: scale, keys: [[0, 1]]}, {field: flavour, keys: [[0, 1]]}]
       events: [{time: 0.1, call: Missing}])");
     Run(1);
-    EXPECT_EQ(TakeErrors().size(), 3U);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(".yaml:7: expected a property 'scale' of 'Leg:Transform'"),
+                                          HasSubstr(".yaml:7: expected a property 'flavour'"),
+                                          HasSubstr(".yaml:8: expected a method 'Missing'")));
 }
 
-TEST_F(ClipTest, MistakesInClipsAndControllersAreRefused)
+TEST_F(ClipTest, AMistakeInAClipOrControllerIsRefusedAtItsOwnLine)
 {
     for (const std::string fields : {
-             "ClipPlayer: {clip: {tracks: [{field: scale, keys: []}]}}",
-             "ClipPlayer: {clip: {tracks: [{field: scale, keys: [[1, 0], [0, 1]]}]}}",
-             "ClipPlayer: {clip: {tracks: [{field: scale, keys: [[0, [1, 2, 3, 4, 5]]]}]}}",
-             "ClipPlayer: {clip: {length: 1, events: [{time: 2, call: Cue}]}}",
-             "Animator: {controller: {layers: [{states: []}]}}",
-             "Animator: {controller: {layers: [{states: [{name: A, next: B}]}]}}",
-             "Animator: {controller: {layers: [{states: [{name: A}], transitions: [{to: A, trigger: Go}]}]}}",
-         })
-        EXPECT_THROW(Spawn("components: {" + fields + "}"), DataError) << fields;
+             "ClipPlayer: {clip: {tracks: [\n {field: scale, keys: []}]}}",
+             "ClipPlayer: {clip: {tracks: [\n {field: scale, keys: [[1, 0], [0, 1]]}]}}",
+             "ClipPlayer: {clip: {tracks: [{field: scale, keys: [\n [0, [1, 2, 3, 4, 5]]]}]}}",
+             "ClipPlayer: {clip: {length: 1, events: [\n {time: 2, call: Cue}]}}",
+             "ClipPlayer: {clip: {events: [{time: 2, call: Cue},\n {time: 1, call: Cue}]}}",
+             "Animator: {controller: {layers: [\n {states: []}]}}",
+             "Animator: {controller: {layers: [{states: [{name: A},\n {name: A}]}]}}",
+             "Animator: {controller: {layers: [{states: [\n {name: A, next: B}]}]}}",
+             "Animator: {controller: {layers: [{states: [{name: A}], transitions: [\n {to: A, trigger: Go}]}]}}",
+         }) {
+        EXPECT_THAT([&] { Spawn("components: {" + fields + "}"); },
+                    testing::ThrowsMessage<DataError>(HasSubstr(".yaml:2: expected ")))
+            << fields;
+    }
 }
 
 } // namespace

@@ -83,6 +83,21 @@ TEST(EventTest, RaiseWalksTheLivingSubscribersItStartedWith)
     EXPECT_EQ(calls, "abad");
 }
 
+TEST(EventTest, AHandlerMayFreeTheEventThatIsCallingIt)
+{
+    auto event = std::make_unique<Event<>>();
+    const Object subscriber;
+    int calls = 0;
+    for (int handler = 0; handler < 2; ++handler) {
+        event->Subscribe(&subscriber, [&] {
+            event.reset();
+            ++calls;
+        });
+    }
+    event->Raise();
+    EXPECT_EQ(calls, 2);
+}
+
 using ClockAndChanceTest = WorldTest;
 
 TEST_F(ClockAndChanceTest, ALongFrameIsCappedInGameTimeOnly)

@@ -390,6 +390,10 @@ TEST_F(LoadingTest, AFaultyStructureNamesTheFileItWasWrittenIn)
         {"children: [A]", "a map"},
         {"components: {SampleRecipe: {}}", "a type of component"},
         {"components: {SamplePlain: ~}", "inherited to remove"},
+        {"components: {Image: {}}", "a rect"},
+        {"components: {VerticalLayout: {}}", "a rect"},
+        {"components: {ColliderRayCaster: {}}", "a Camera"},
+        {"components: {NavigationAgent: {speed: 0}}", "a speed above 0"},
     };
     for (const auto& [line, message] : cases)
         ExpectFault("active: true\n" + line, "Faulty.yaml:2", message);

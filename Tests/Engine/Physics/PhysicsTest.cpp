@@ -82,6 +82,22 @@ TEST_F(PhysicsTest, ABallRestsOnTheFloorAndReportsOneContactEveryFrame)
     }
 }
 
+TEST_F(PhysicsTest, FramesOfAboutOneStepGetOneEachWithoutLosingTime)
+{
+    const Body& ball = Ball({});
+    const auto stepsTaken = [&] { return std::lround(ball.Velocity().y / (Physics::GRAVITY.y * Time::FIXED_STEP)); };
+    for (int frame = 1; frame <= 50; ++frame) {
+        World::Current().Step(FRAME_SECONDS * (frame % 2 == 1 ? 0.95 : 1.05));
+        ASSERT_EQ(stepsTaken(), frame);
+    }
+
+    for (const double share : {0.9, 1.15}) {
+        for (int frame = 0; frame < 100; ++frame)
+            World::Current().Step(FRAME_SECONDS * share);
+        EXPECT_NEAR(stepsTaken(), Time::Now() / FRAME_SECONDS, 1.01) << share;
+    }
+}
+
 TEST_F(PhysicsTest, AHeldBallIsGrownMovedAndThrownInOneCall)
 {
     Spawn(FLOOR);

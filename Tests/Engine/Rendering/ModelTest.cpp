@@ -53,7 +53,7 @@ TEST_F(ModelTest, SolidsAreClosedFaceOutwardsAndHaveTheirVolume)
         float volume = 0;
         Vec3 openings;
         int normalsAstray = 0;
-        ForEachTriangle(ModelOf(part).BuildMesh(), [&](const Vertex& vertex, Vec3 normal) {
+        ForEachTriangle(ModelOf(part).GetMesh(), [&](const Vertex& vertex, Vec3 normal) {
             volume += glm::dot(vertex.Position, normal) / 6;
             openings += normal;
             normalsAstray += glm::length(normal) > 1e-5f && !(glm::dot(vertex.Normal, normal) > 0);
@@ -89,7 +89,7 @@ TEST_F(ModelTest, PaintPassesDownToPartsWithoutTheirOwn)
         {gloss: 1, repeat: {count: 3, move: [1, 0, 0], colors: ["#ffffff", "#000000"]}, parts: [
             {disc: {radius: 0.1}},
             {disc: {radius: 0.1}, position: [0, 1, 0], color: "#ff0000"}]})")
-                          .BuildMesh();
+                          .GetMesh();
     ASSERT_FALSE(mesh.Vertices.empty());
     for (const Vertex& vertex : mesh.Vertices) {
         const Color stripe = std::lround(vertex.Position.x) == 1 ? BLACK : WHITE;
@@ -98,12 +98,15 @@ TEST_F(ModelTest, PaintPassesDownToPartsWithoutTheirOwn)
     }
 }
 
-TEST_F(ModelTest, ValuesThatMakeNoShapeAreRefused)
+TEST_F(ModelTest, ValuesThatMakeNoShapeAreRefusedAtLoadWithTheirPartsLine)
 {
-    for (const std::string part : {"{position: 1}", "{lathe: {profile: [[1, 0]]}}", "{sphere: {segments: 0}}",
-                                   "{tube: {path: []}}", "{plane: {cells: 0}}", "{extrusion: {outline: [1, 1, 1]}}"}) {
-        EXPECT_THAT([&] { ModelOf("{box: {}}, " + part).BuildMesh(); },
-                    testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr("part 2")))
+    AddFile("Models/Outer", "{type: Model, parts: [{model: Models/Faulty}]}");
+    for (const std::string part :
+         {"{position: 1}", "{lathe: {profile: [[1, 0]]}}", "{sphere: {segments: 0}}", "{sphere: {size: 0}}",
+          "{tube: {path: []}}", "{plane: {cells: 0}}", "{extrusion: {outline: [1, 1, 1]}}"}) {
+        AddFile("Models/Faulty", "type: Model\nparts:\n  - parts:\n    - box: {}\n    - " + part);
+        EXPECT_THAT([] { Assets::Load<Model>("Models/Outer"); },
+                    testing::ThrowsMessage<DataError>(testing::StartsWith("Models/Faulty.yaml:5: expected ")))
             << part;
     }
 }

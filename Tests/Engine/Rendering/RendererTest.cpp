@@ -202,13 +202,25 @@ TEST_F(RendererTest, FogTakesOverWithDistanceWhileItIsSwitchedOn)
     EXPECT_TRUE(Shows(0, 0, RED));
 }
 
-TEST_F(RendererTest, AFaultyModelIsReportedOnceAndTheRestIsDrawn)
+TEST_F(RendererTest, OverlayParticlesTakeCanvasUnitsAndTheirPlaceAmongTheCanvases)
 {
-    Add({}, "MeshRenderer", "model: {parts: [{lathe: {}}]}");
-    AddBlock({}, "color: '#ff0000'");
-    _view.Draw();
-    EXPECT_TRUE(Shows(0, 0, RED));
-    EXPECT_EQ(TakeErrors().size(), 1U);
+    // A pixel is 9.6 canvas units. The particle, 20 pixels wide, rises by 30, far off the canvas's plane.
+    Spawn(R"(
+        rect: fill
+        components: {Canvas: {}, Image: {color: "#0000ff"}}
+        children:
+          Spark:
+            position: [288, 0, 500]
+            components:
+              ParticleSystem: {overlay: true, order: 1, burst: 1, shape: Box, box: 0, speed: 576, size: 192,
+                               lifetime: 9, startColor: "#ff0000"})");
+    Run(0.5);
+    EXPECT_TRUE(Shows(2.2f, 2.2f, RED));
+    EXPECT_TRUE(Shows(3.8f, 3.8f, RED));
+    EXPECT_TRUE(Shows(3, 4.3f, BLUE));
+
+    Spawn("{rect: fill, components: {Canvas: {order: 2}, Image: {color: '#00ff00'}}}");
+    EXPECT_TRUE(Shows(3, 3, GREEN));
 }
 
 using WideViewTest = WorldTest;

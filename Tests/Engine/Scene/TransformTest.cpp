@@ -76,8 +76,9 @@ TEST_F(TransformTest, RectanglesFollowTheirAnchorsWhenAnAncestorIsResized)
 
     title.SetPosition({400, 1900, 0});
     EXPECT_EQ(title.AnchoredPosition(), Vec2(-100, -100));
-    frame.SetOffsetMin({110, 10});
-    EXPECT_EQ(frame.OffsetMax(), Vec2(-10));
+    frame.SetExtraSize({-120, -20});
+    frame.SetAnchoredPosition({50, 0});
+    EXPECT_EQ(frame.LowerOffset(), Vec2(110, 10));
 
     screen.Get<UITransform>().SetExtraSize({600, 800});
     EXPECT_TRUE(IsNear(title.Position(), {200, 700, 0}));

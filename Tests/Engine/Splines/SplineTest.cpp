@@ -1,6 +1,7 @@
 #include "Tests/Support/WorldTest.h"
 
 #include "Engine/Rendering/DrawQueue.h"
+#include "Engine/Splines/SmoothPath.h"
 #include "Engine/Splines/SplineDrawer.h"
 #include "Engine/Splines/SplineFollower.h"
 
@@ -25,15 +26,18 @@ protected:
 
 TEST_F(SplineTest, RunsSmoothlyThroughItsNodesAndClampsWhatLiesOutside)
 {
+    const auto directionAt = [points = _spline.Points()](float percentage) {
+        return DirectionOnPath(points, Clamp01(percentage) * 3);
+    };
     for (int point = -1; point <= 4; ++point) {
         const SceneObject& node = *_spline.NodeAt(point);
         const float percentage = _spline.PercentageAt(point);
         EXPECT_EQ(node.Name()[0], 'A' + std::clamp(point, 0, 3));
         EXPECT_TRUE(IsNear(_spline.PositionAt(percentage), node.GetTransform().Position()));
-        EXPECT_TRUE(IsNear(_spline.DirectionAt(percentage - 1e-4f), _spline.DirectionAt(percentage + 1e-4f), 0.01f));
+        EXPECT_TRUE(IsNear(directionAt(percentage - 1e-4f), directionAt(percentage + 1e-4f), 0.01f));
     }
     for (int step = 0; step < 100; ++step)
-        EXPECT_GT(_spline.DirectionAt(static_cast<float>(step) / 100).z, 0) << "It doubles back at " << step;
+        EXPECT_GT(directionAt(static_cast<float>(step) / 100).z, 0) << "It doubles back at " << step;
 
     const Spline& empty = Spawn("components: {Spline: {}}").Get<Spline>();
     EXPECT_EQ(empty.NodeAt(0), nullptr);

@@ -51,7 +51,6 @@ TEST_F(TweenTest, ALongFrameKeepsNestedSequencesInTimeOrder)
     outer.Append(Slide(1, 0.02f).OnComplete(Note('a'))).AppendCallback(Note('b')).Append(inner).Append({});
     outer.Append(Slide(4, 0.08f)).Join(Tweens::Scale(Box, Vec3(3), 0.04f));
     outer.InsertCallback(0.05f, Note('d')).OnComplete(Note('f'));
-    EXPECT_NEAR(outer.Duration(), 0.14f, 1e-5f);
 
     World::Current().Step(0.1);
     EXPECT_EQ(Notes, "abcde");

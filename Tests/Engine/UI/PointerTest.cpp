@@ -122,6 +122,18 @@ TEST_F(PointerTest, HitsAreListedTopmostFirstWithCollidersLast)
     EXPECT_EQ(HitsAt(MIDDLE + Vec2(500, 0)), "Back ");
 }
 
+TEST_F(PointerTest, OfCanvasesOfOneOrderThatWhichIsDrawnLastIsHitFirst)
+{
+    Show("\n  Older: {rect: fill, components: {Image: {takesPointer: true}}}");
+    SceneObject& older = *Root;
+    Show("\n  Newer: {rect: fill, components: {Image: {takesPointer: true}}}");
+    EXPECT_EQ(HitsAt(MIDDLE), "Newer Older ");
+
+    older.SetActive(false);
+    older.SetActive(true);
+    EXPECT_EQ(HitsAt(MIDDLE), "Older Newer ");
+}
+
 TEST_F(PointerTest, AGroupLetsPointersThroughOnlyWhenItSaysSo)
 {
     ShowPad();

@@ -215,13 +215,13 @@ TEST_F(QueueTest, AnIncognitoCustomerShowsItsWishOnReachingTheFrontRow)
     Start(Customers(R"({getherableItems: [Cherry], itemsAmount: 1, spawnCell: [0, 0]},
                        {getherableItems: [Grapes], itemsAmount: 1, spawnCell: [0, 1], characterType: Incognito})"));
     const auto colors = Assets::Load<ItemsColors>("Match/Colors");
-    EXPECT_EQ(Send(Cherry)->GetMeshRenderer()->SharedMaterial(), colors->GetMaterial(Cherry));
+    EXPECT_EQ(Send(Cherry)->GetMeshRenderer()->GetMaterial(), colors->GetMaterial(Cherry));
 
     const MeshRenderer& body = *Queued(0).GetMeshRenderer();
     Run(0.2);
-    EXPECT_EQ(body.SharedMaterial(), colors->GetDefaultTypeMaterial(CharacterType::Incognito));
+    EXPECT_EQ(body.GetMaterial(), colors->GetDefaultTypeMaterial(CharacterType::Incognito));
     Run(1);
-    EXPECT_EQ(body.SharedMaterial(), colors->GetMaterial(Grapes));
+    EXPECT_EQ(body.GetMaterial(), colors->GetMaterial(Grapes));
 }
 
 TEST_F(QueueTest, TheLabelCountsDownAndTheLastSlotTakesWhatIsLeft)
