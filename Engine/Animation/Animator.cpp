@@ -10,10 +10,7 @@ static const Registration<Animator> REGISTRATION;
 
 void Animator::Describe(Type<Animator>& type)
 {
-    type.Field("controller", &Animator::_controller)
-        .Field("randomStart", &Animator::_randomStart)
-        .Method("Play", &Animator::PlayByName)
-        .Method("SetTrigger", &Animator::SetTriggerByName);
+    type.Field("controller", &Animator::_controller).Field("randomStart", &Animator::_randomStart);
 }
 
 Animator::Animator() = default;

@@ -14,8 +14,7 @@ class StateMachine;
 /// default states when it is disabled or its object deactivated, and an inactive object takes no Play or trigger.
 /// A name that the controller lacks is logged as an error.
 ///
-/// In data: controller, randomStart (false; starts its default states part-way, so that a crowd is out of step);
-/// the methods Play and SetTrigger, with a name.
+/// In data: controller, randomStart (false; starts its default states part-way, so that a crowd is out of step).
 class Animator final : public AnimationPlayer {
 public:
     static void Describe(Type<Animator>& type);
@@ -42,9 +41,6 @@ public:
 private:
     void OnDisable() override;
     void Advance(float seconds) override;
-
-    void PlayByName(const std::string& state) { Play(state); }
-    void SetTriggerByName(const std::string& trigger) { SetTrigger(trigger); }
 
     /// Made on first use, which may come before OnCreate. Null without a controller.
     StateMachine* Machine() const;

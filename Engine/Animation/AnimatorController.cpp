@@ -59,8 +59,6 @@ void AnimatorController::OnLoad()
 
     for (AnimatorLayer& layer : _layers) {
         layer.WrittenAt.Expect(!layer.States.empty(), "a state in every layer");
-        if (!layer.Default.empty())
-            layer.DefaultState = RequireState(layer, layer.Default, layer.WrittenAt);
         for (AnimatorState& state : layer.States)
             Link(state, layer);
         for (AnimatorTransition& transition : layer.Transitions)

@@ -16,8 +16,7 @@ namespace Engine {
 ///     floats: [Speed]
 ///     layers:
 ///       - weight: 1                # later layers are laid over earlier ones by their weight
-///         default: Idle            # by default the first state
-///         states:
+///         states:                  # the first is the default
 ///           - {name: Idle}         # a state without a clip moves nothing
 ///           - {name: Show, clip: Animations/Show, speed: 1, next: Idle}
 ///           - {name: Move, blendBy: Speed, blend: [{at: 0, clip: Animations/Stand}, {at: 2, clip: Animations/Walk}]}

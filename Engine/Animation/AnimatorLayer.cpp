@@ -32,7 +32,6 @@ void AnimatorTransition::Describe(Type<AnimatorTransition>& type)
 void AnimatorLayer::Describe(Type<AnimatorLayer>& type)
 {
     type.Field("weight", &AnimatorLayer::Weight)
-        .Field("default", &AnimatorLayer::Default)
         .Field("states", &AnimatorLayer::States)
         .Field("transitions", &AnimatorLayer::Transitions);
 }

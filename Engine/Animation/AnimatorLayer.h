@@ -68,12 +68,9 @@ struct AnimatorLayer {
     std::optional<std::size_t> FindState(AnimatorKey key) const;
 
     float Weight = 1;
-    std::string Default;
     std::vector<AnimatorState> States;
     std::vector<AnimatorTransition> Transitions;
     Node WrittenAt;
-
-    std::size_t DefaultState = 0;
 };
 
 } // namespace Engine

@@ -9,9 +9,7 @@ static const Registration<ClipPlayer> REGISTRATION;
 
 void ClipPlayer::Describe(Type<ClipPlayer>& type)
 {
-    type.Field("clip", &ClipPlayer::_clip)
-        .Field("playOnEnable", &ClipPlayer::_playOnEnable)
-        .Method("Play", &ClipPlayer::Play);
+    type.Field("clip", &ClipPlayer::_clip).Field("playOnEnable", &ClipPlayer::_playOnEnable);
 }
 
 void ClipPlayer::Play()

@@ -10,7 +10,7 @@ namespace Engine {
 
 /// Plays one clip on its object, on game time, and stops when it is disabled or its object deactivated.
 ///
-/// In data: clip, playOnEnable (false); the method Play.
+/// In data: clip, playOnEnable (false).
 class ClipPlayer final : public AnimationPlayer {
 public:
     static void Describe(Type<ClipPlayer>& type);

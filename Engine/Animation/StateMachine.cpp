@@ -23,7 +23,7 @@ void StateMachine::Reset()
             _parameters[parameter] = 0;
     }
     for (Layer& layer : _layers) {
-        Enter(layer, layer.Definition->DefaultState, 0);
+        Enter(layer, 0, 0);
         if (_startsAtRandom)
             layer.Head.Restart(RandomGenerator(Random::Seed()).Range(0.0f, 1.0f));
     }

@@ -13,9 +13,7 @@ void AudioSource::Describe(Type<AudioSource>& type)
     type.Field("clip", &AudioSource::_clip)
         .Field("group", &AudioSource::_group)
         .Property("volume", &AudioSource::SetVolume)
-        .Field("loop", &AudioSource::_loop)
-        .Field("playOnEnable", &AudioSource::_playOnEnable)
-        .Method("Play", &AudioSource::Play);
+        .Field("loop", &AudioSource::_loop);
 }
 
 void AudioSource::SetVolume(float volume)
@@ -41,8 +39,6 @@ bool AudioSource::IsPlaying() const
 void AudioSource::OnEnable()
 {
     World::Get<ComponentSet<AudioSource>>().Add(*this);
-    if (_playOnEnable)
-        Play();
 }
 
 void AudioSource::OnDisable()

@@ -13,7 +13,7 @@ struct AudioPlayback final : Object {
 };
 
 /// Plays a clip, and stops when it is disabled or destroyed. It keeps its own real time, so the game runs the same with
-/// or without an AudioOutput. In data: clip, group, volume (1), loop, playOnEnable; the method Play.
+/// or without an AudioOutput. In data: clip, group, volume (1), loop.
 class AudioSource final : public Component {
 public:
     static void Describe(Type<AudioSource>& type);
@@ -49,7 +49,6 @@ private:
     AssetRef<AudioMixerGroup> _group;
     float _volume = 1;
     bool _loop = false;
-    bool _playOnEnable = false;
 
     bool _isMuted = false;
     std::unique_ptr<AudioPlayback> _playback;

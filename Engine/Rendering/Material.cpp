@@ -12,7 +12,6 @@ void Material::Describe(Type<Material>& type)
 {
     type.Field("color", &Material::_color)
         .Field("picture", &Material::_picture)
-        .Field("gloss", &Material::_gloss)
         .Field("unlit", &Material::_isUnlit)
         .Field("backdrop", &Material::_isBackdrop);
 }
@@ -28,7 +27,6 @@ void Material::CopyFrom(const Material& other)
 {
     _color = other._color;
     _picture = other._picture;
-    _gloss = other._gloss;
     _isUnlit = other._isUnlit;
     _isBackdrop = other._isBackdrop;
     _stencilComparison = other._stencilComparison;

@@ -10,7 +10,7 @@ namespace Engine {
 enum class StencilComparison { Off = 0, Equal = 3, NotEqual = 6, Always = 8 };
 
 /// How a surface looks. Shared: changing one changes everything that is drawn with it.
-/// In data: color, picture, gloss (1), unlit, backdrop.
+/// In data: color, picture, unlit, backdrop.
 class Material final : public Asset {
 public:
     static void Describe(Type<Material>& type);
@@ -24,9 +24,6 @@ public:
 
     /// Shown by the decals of a model that have no sprite of their own. May be null.
     const Sprite* GetPicture() const { return _picture.get(); }
-
-    /// Multiplies the gloss of every part.
-    float Gloss() const { return _gloss; }
 
     bool IsUnlit() const { return _isUnlit; }
 
@@ -43,7 +40,6 @@ private:
 
     Color _color = WHITE;
     AssetRef<Sprite> _picture;
-    float _gloss = 1;
     bool _isUnlit = false;
     bool _isBackdrop = false;
     int _stencilComparison = static_cast<int>(StencilComparison::Always);

@@ -64,8 +64,7 @@ void ParticleSystem::Describe(Type<ParticleSystem>& type)
         .Field("additive", &ParticleSystem::_isAdditive)
         .Field("order", &ParticleSystem::_order)
         .Field("onTop", &ParticleSystem::_isOnTop)
-        .Field("overlay", &ParticleSystem::_isOverlay)
-        .Method("Play", &ParticleSystem::Play);
+        .Field("overlay", &ParticleSystem::_isOverlay);
 }
 
 void ParticleSystem::Play()

@@ -14,7 +14,6 @@ void SpriteRenderer::Describe(Type<SpriteRenderer>& type)
         .Field("size", &SpriteRenderer::_size)
         .Field("order", &SpriteRenderer::_order)
         .Field("onTop", &SpriteRenderer::_isOnTop)
-        .Field("additive", &SpriteRenderer::_isAdditive)
         .Field("masking", &SpriteRenderer::_masking);
 }
 
@@ -23,8 +22,7 @@ void SpriteRenderer::Submit(DrawQueue& queue) const
     const Mat4& placement = GetTransform().WorldMatrix();
     Quad quad{.Corners = CornersAround(placement[3], placement[0] * _size.x / 2.0f, placement[1] * _size.y / 2.0f),
               .Tint = _color,
-              .Picture = _sprite.get(),
-              .IsAdditive = _isAdditive};
+              .Picture = _sprite.get()};
     if (_masking == SpriteMasking::Mask)
         quad.Masking = {.Write = StencilWrite::Raise};
     else if (_masking == SpriteMasking::Masked)

@@ -10,7 +10,7 @@ namespace Engine {
 enum class SpriteMasking { None, Mask, Masked };
 
 /// Draws a sprite in the scene, centred in its transform's xy plane.
-/// In data: sprite (plain white without one), color, size (1), order, onTop, additive, masking.
+/// In data: sprite (plain white without one), color, size (1), order, onTop, masking.
 class SpriteRenderer final : public Drawable {
 public:
     static void Describe(Type<SpriteRenderer>& type);
@@ -30,7 +30,6 @@ private:
     Vec2 _size{1, 1};
     int _order = 0;
     bool _isOnTop = false;
-    bool _isAdditive = false;
     SpriteMasking _masking = SpriteMasking::None;
 };
 

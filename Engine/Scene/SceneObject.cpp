@@ -36,9 +36,7 @@ const Transform* Neighbour(const Transform& from, std::string_view name)
 
 void SceneObject::Describe(Type<SceneObject>& type)
 {
-    type.Property("active", &SceneObject::SetActive)
-        .Method("SetActive", &SceneObject::SetActive)
-        .Method("Destroy", &SceneObject::Destroy);
+    type.Property("active", &SceneObject::SetActive).Method("SetActive", &SceneObject::SetActive);
 }
 
 SceneObject& SceneObject::Create(std::string name, Transform* parent)

@@ -7,11 +7,6 @@ namespace Engine {
 
 static const Registration<Spline> REGISTRATION;
 
-void Spline::Describe(Type<Spline>& type)
-{
-    type.Field("nodes", &Spline::_nodes);
-}
-
 int Spline::PointCount() const
 {
     return static_cast<int>(Nodes().size());
@@ -44,7 +39,7 @@ std::vector<Vec3> Spline::Points() const
 
 std::span<Transform* const> Spline::Nodes() const
 {
-    return (_nodes ? *_nodes : GetTransform()).Children();
+    return GetTransform().Children();
 }
 
 } // namespace Engine

@@ -10,12 +10,9 @@ namespace Engine {
 
 /// A smooth path through control points. A percentage runs from 0 at the first point to 1 at the last, evenly from
 /// point to point. A point or percentage outside the path is clamped to it.
-///
-/// In data: nodes, the object whose children are the control points, in order (by default its own).
+/// The control points are its object's children, in order.
 class Spline final : public Component {
 public:
-    static void Describe(Type<Spline>& type);
-
     int PointCount() const;
     float PercentageAt(int point) const;
 
@@ -30,8 +27,6 @@ public:
 
 private:
     std::span<Transform* const> Nodes() const;
-
-    Ref<Transform> _nodes;
 };
 
 } // namespace Engine

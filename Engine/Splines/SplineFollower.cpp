@@ -8,12 +8,12 @@ static const Registration<SplineFollower> REGISTRATION;
 
 void SplineFollower::Describe(Type<SplineFollower>& type)
 {
-    type.Field("spline", &SplineFollower::_spline).Field("offset", &SplineFollower::_offset);
+    type.Field("spline", &SplineFollower::_spline);
 }
 
 void SplineFollower::SetPercentage(float percentage)
 {
-    GetTransform().SetPosition(_spline->PositionAt(percentage) + _offset);
+    GetTransform().SetPosition(_spline->PositionAt(percentage));
 }
 
 } // namespace Engine

@@ -5,7 +5,7 @@
 
 namespace Engine {
 
-/// Stands its object on a spline. In data: spline, offset (world units).
+/// Stands its object on a spline. In data: spline.
 class SplineFollower final : public Component {
 public:
     static void Describe(Type<SplineFollower>& type);
@@ -15,7 +15,6 @@ public:
 
 private:
     Ref<Spline> _spline;
-    Vec3 _offset;
 };
 
 } // namespace Engine

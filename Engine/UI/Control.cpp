@@ -15,10 +15,7 @@ void ControlColors::Describe(Type<ControlColors>& type)
 
 void Control::Describe(Type<Control>& type)
 {
-    type.Field("interactable", &Control::_interactable)
-        .Field("colors", &Control::_colors)
-        .Field("targetGraphic", &Control::_targetGraphic)
-        .Method("SetInteractable", &Control::SetInteractable);
+    type.Field("interactable", &Control::_interactable).Field("colors", &Control::_colors);
 }
 
 bool Control::IsInteractable() const
@@ -34,7 +31,7 @@ void Control::SetInteractable(bool interactable)
 
 Graphic* Control::TargetGraphic() const
 {
-    return _targetGraphic ? _targetGraphic.Get() : Owner().Find<Graphic>();
+    return Owner().Find<Graphic>();
 }
 
 void Control::OnPointerDown(const PointerEvent&)

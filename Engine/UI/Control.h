@@ -18,7 +18,7 @@ struct ControlColors {
 };
 
 /// The base of what the player can operate.
-/// In data: interactable (true), colors, targetGraphic (by default the graphic on its own object).
+/// In data: interactable (true), colors.
 class Control : public Component, public IPointerHandler {
 public:
     static void Describe(Type<Control>& type);
@@ -29,7 +29,7 @@ public:
 
     const ControlColors& Colors() const { return _colors; }
 
-    /// Null when there is none.
+    /// The graphic on its own object; null when there is none.
     Graphic* TargetGraphic() const;
 
     void OnPointerDown(const PointerEvent& event) override;
@@ -47,7 +47,6 @@ private:
 
     bool _interactable = true;
     ControlColors _colors;
-    Ref<Graphic> _targetGraphic;
 
     bool _isPressed = false;
 };

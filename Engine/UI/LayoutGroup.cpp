@@ -98,7 +98,7 @@ void LayoutGroup::Arrange()
     const Line line = Measure();
 
     const float slack = _expand ? 0 : room - line.Length;
-    const float lead = _align == LayoutAlign::Start ? 0 : _align == LayoutAlign::Center ? slack / 2 : slack;
+    const float lead = _align == LayoutAlign::Start ? 0 : slack / 2;
     Vec2 cursor = inner.Center() + _direction * (lead - room / 2);
 
     for (Transform* child : GetTransform().Children()) {

@@ -7,11 +7,11 @@ namespace Engine {
 
 class UITransform;
 
-enum class LayoutAlign { Start, Center, End };
+enum class LayoutAlign { Start, Center };
 
 /// Lines up its object's active children, centred across the line, in the layout phase of every frame.
 ///
-/// In data: spacing, padding (left, bottom, right, top), align (Start, Center, End; Center), expand (the children share
+/// In data: spacing, padding (left, bottom, right, top), align (Start, Center; Center), expand (the children share
 /// the whole length equally), stretch (they take the whole breadth), fitContent (the object's own length becomes that
 /// of the line).
 class LayoutGroup : public Component {

@@ -98,7 +98,7 @@ void MeshPass::UploadInstances()
         const Color color = material.GetColor();
         const AtlasPlace picture = _atlas.PlaceOf(material.GetPicture());
         _instances.push_back({{rows[0], rows[1], rows[2]},
-                              {color.R, color.G, color.B, material.Gloss()},
+                              {color.R, color.G, color.B},
                               {picture.Corner, picture.Size},
                               {picture.Page, material.IsUnlit(), material.IsBackdrop()}});
     }
@@ -115,7 +115,7 @@ void MeshPass::DrawBatch(Batch batch) const
         .AddFloats(4)
         .AddFloats(4)
         .AddFloats(4)
-        .AddFloats(4)
+        .AddFloats(3)
         .AddFloats(4)
         .AddFloats(3);
 

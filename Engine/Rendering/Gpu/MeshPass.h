@@ -19,7 +19,7 @@ private:
     /// The instance inputs of Shaders/Mesh.vert.
     struct Instance {
         std::array<Vec4, 3> PlacementRows;
-        Vec4 ColorAndGloss;
+        Vec3 Tint;
         Vec4 PictureCornerAndSize;
         Vec3 PageUnlitAndBackdrop;
     };

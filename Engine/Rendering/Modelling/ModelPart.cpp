@@ -72,7 +72,6 @@ void Repetition::Describe(Type<Repetition>& type)
     type.Field("count", &Repetition::Count)
         .Field("move", &Repetition::Move)
         .Field("turn", &Repetition::Turn)
-        .Field("grow", &Repetition::Grow)
         .Field("at", &Repetition::Places)
         .Field("colors", &Repetition::Colors)
         .Field("scatter", &Repetition::Scatter)
@@ -94,7 +93,7 @@ std::vector<Mat4> Repetition::Placements() const
             const auto steps = static_cast<float>(copy);
             const Vec3 position = place + Move * steps + Scatter * stray();
             const Vec3 rotation = Turn * steps + ScatterTurn * stray();
-            const float scale = std::pow(Grow, steps) * (1 + ScatterScale * stray().x);
+            const float scale = 1 + ScatterScale * stray().x;
             placements.push_back(Placement(position, rotation, Vec3(scale)));
         }
     }
@@ -115,7 +114,6 @@ void ModelPart::Describe(Type<ModelPart>& type)
         .Field("disc", &ModelPart::Disc)
         .Field("model", &ModelPart::Included)
         .Field("parts", &ModelPart::Parts)
-        .Field("twoSided", &ModelPart::IsTwoSided)
         .Field("position", &ModelPart::Position)
         .Field("rotation", &ModelPart::Rotation)
         .Field("scale", &ModelPart::Scale)
@@ -172,8 +170,6 @@ Mesh ModelPart::Build(Paint paint) const
         for (Vertex& vertex : mesh.Vertices)
             vertex.Cover = {Covering::Kind::Skin, Skin.get(), vertex.Uv};
     }
-    if (IsTwoSided)
-        mesh.AddBackFaces();
     for (const Decal& decal : Decals)
         decal.ApplyTo(mesh);
     return mesh;

@@ -30,7 +30,6 @@ struct Repetition {
     int Count = 1;
     Vec3 Move;
     Vec3 Turn;
-    float Grow = 1;
     std::vector<Vec3> Places;
     std::vector<Color> Colors;
 
@@ -63,7 +62,6 @@ struct ModelPart {
     std::optional<Shapes::Disc> Disc;
     AssetRef<Model> Included;
     std::vector<ModelPart> Parts;
-    bool IsTwoSided = false;
 
     Vec3 Position;
     Vec3 Rotation;

@@ -8,7 +8,7 @@ layout(location = 4) in vec3 aAtlasPoint;
 layout(location = 5) in vec2 aPicturePoint;
 
 layout(location = 6) in mat3x4 iPlacementRows;
-layout(location = 9) in vec4 iColorAndGloss;
+layout(location = 9) in vec3 iTint;
 layout(location = 10) in vec4 iPictureCornerAndSize;
 layout(location = 11) in vec3 iPageUnlitAndBackdrop;
 
@@ -49,7 +49,7 @@ void main()
     vec3 toEye = normalize(uEye - position);
     vec3 halfway = normalize(toEye + uToLight);
     float lit = 1.0 - max(aFinish.y, iPageUnlitAndBackdrop.y);
-    float gloss = aFinish.x * iColorAndGloss.a * lit;
+    float gloss = aFinish.x * lit;
     float fog = FogAt(position) * inWorld;
 
     float sun = clamp((dot(normal, uToLight) + WRAP) / (1.0 + WRAP), 0.0, 1.0);
@@ -68,7 +68,7 @@ void main()
     vHighlight.xy = vec2(dot(normal, across), dot(normal, cross(halfway, across))) / HIGHLIGHT_SIZE;
     vHighlight.z = 0.8 * smoothstep(0.3, 1.0, gloss) * (1.0 - fog) * step(0.0, dot(normal, halfway));
 
-    vec3 color = aColor * mix(vec3(1.0), iColorAndGloss.rgb, aFinish.z);
+    vec3 color = aColor * mix(vec3(1.0), iTint, aFinish.z);
 #ifdef PICTURES
     vec3 materialPoint = vec3(iPictureCornerAndSize.xy + aPicturePoint * iPictureCornerAndSize.zw,
                               iPageUnlitAndBackdrop.x);

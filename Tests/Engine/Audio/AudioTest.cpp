@@ -37,10 +37,10 @@ class AudioTest : public WorldTest {
 protected:
     AudioSource& Play(std::string_view clip, bool loop = false)
     {
-        return Spawn(fmt::format("components: {{AudioSource: {{clip: {}, group: Sounds/Mixer/Music, loop: {}, "
-                                 "playOnEnable: true}}}}",
-                                 clip, loop))
-            .Get<AudioSource>();
+        const std::string fields = fmt::format("clip: {}, group: Sounds/Mixer/Music, loop: {}", clip, loop);
+        auto& source = Spawn("components: {AudioSource: {" + fields + "}}").Get<AudioSource>();
+        source.Play();
+        return source;
     }
 
     Samples Listen(double seconds)

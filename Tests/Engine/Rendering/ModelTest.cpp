@@ -71,7 +71,7 @@ TEST_F(ModelTest, PartsArePlacedRepeatedAndIncluded)
         {"{plane: {size: [2, 4], cells: 3}}", {{-1, 0, -2}, {1, 0, 2}}},
         {"{sphere: {sweep: 180, rings: 4}}", {{-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0}}},
         {"{leaf: {length: 2, widest: 0.5, bend: 0, fold: 0}}", {{-0.25f, 0, 0}, {0.25f, 2, 0}}},
-        {"{box: {}, repeat: {count: 3, move: [2, 0, 0], grow: 2}}", {{-0.5f, -2, -2}, {6, 2, 2}}},
+        {"{box: {}, repeat: {count: 3, move: [2, 0, 0]}}", {Vec3(-0.5f), {4.5f, 0.5f, 0.5f}}},
         {"{box: {}, position: [0, 0, 3], repeat: {count: 2, turn: [0, 90, 0]}}", {Vec3(-0.5f), {3.5f, 0.5f, 3.5f}}},
         {"{disc: {}, repeat: {at: [[0, 1, 0], [0, 2, 0]]}, mirror: Y}", {{-0.5f, -2, -0.5f}, {0.5f, 2, 0.5f}}},
         {"{parts: [{model: Models/Post, position: [1, 0, 0]}], scale: 2}", {{1, 0, -1}, {3, 8, 1}}},

@@ -126,11 +126,12 @@ TEST_F(RendererTest, SpritesBlendByOrderThenDepthInOneCall)
 {
     Add({-4, 0, 0}, "SpriteRenderer", "color: '#ff000080', size: 2");
     Add({-4, 0, 0.1f}, "SpriteRenderer", "color: '#00ff00', size: 2");
-    Add({4, 0, 0.1f}, "SpriteRenderer", "color: '#ff0000', size: 2, order: 1, additive: true");
+    Add({4, 0, 0.1f}, "ParticleSystem", "startColor: '#ff0000', burst: 1, speed: 0, size: 2, order: 1, additive: true");
     Add({4, 0, 0}, "SpriteRenderer", "size: 2, sprite: " + AddPicture(BLUE));
     AddBlock({}, "color: '#0000ff'");
     Add({0, 0.7f, 1}, "SpriteRenderer", "color: '#ff0000', onTop: true");
     Add({0, -0.7f, 1}, "SpriteRenderer", "color: '#ff0000'");
+    Step();
 
     EXPECT_EQ(_view.Draw().DrawCalls, 2);
     EXPECT_TRUE(Shows(-4, 0, {0.5f, 0.5f, 0}));

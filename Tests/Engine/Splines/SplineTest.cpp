@@ -15,13 +15,13 @@ protected:
     SceneObject& _road = Spawn(R"(
         position: [0, 1, 0]
         components:
-          Spline: {nodes: Nodes}
-          SplineDrawer: {spline: ., width: 2, lift: 0.5}
+          SplineDrawer: {spline: Nodes, width: 2, lift: 0.5}
         children:
-          Marker: {active: false, components: {SplineFollower: {spline: .., offset: [0, 2, 0]}}}
+          Marker: {active: false, components: {SplineFollower: {spline: ../Nodes}}}
           Nodes:
+            components: {Spline: {}}
             children: {A: {}, B: {position: [0, 0, 4]}, C: {position: [0, 0, 5]}, D: {position: [6, 0, 9]}})");
-    Spline& _spline = _road.Get<Spline>();
+    Spline& _spline = *_road.FindInTree<Spline>();
 };
 
 TEST_F(SplineTest, RunsSmoothlyThroughItsNodesAndClampsWhatLiesOutside)
@@ -49,7 +49,7 @@ TEST_F(SplineTest, AnInactiveFollowerMovesAtOnce)
 {
     auto& follower = *_road.FindInTree<SplineFollower>();
     follower.SetPercentage(_spline.PercentageAt(2));
-    EXPECT_TRUE(IsNear(follower.GetTransform().Position(), {0, 3, 5}));
+    EXPECT_TRUE(IsNear(follower.GetTransform().Position(), {0, 1, 5}));
 }
 
 TEST_F(SplineTest, TheDrawnRibbonStopsAtItsEndWithARoundTip)

@@ -38,7 +38,7 @@ TEST_F(LayoutTest, AGroupLinesUpItsActiveChildren)
     };
     const Case cases[] = {
         {"HorizontalLayout: {spacing: 20}", {-160, -20, -60, 20}, {-40, -30, 160, 30}},
-        {"HorizontalLayout: {align: End, padding: [0, 40, 10, 0]}", {-10, 0, 90, 40}, {90, -10, 290, 50}},
+        {"HorizontalLayout: {padding: [0, 40, 10, 0]}", {-155, 0, -55, 40}, {-55, -10, 145, 50}},
         {"HorizontalLayout: {expand: true, spacing: 20}", {-300, -20, -10, 20}, {10, -30, 300, 30}},
         {"VerticalLayout: {align: Start, stretch: true, padding: 10}", {-290, 150, 290, 190}, {-290, 90, 290, 150}},
     };
