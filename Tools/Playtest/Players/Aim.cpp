@@ -3,6 +3,7 @@
 #include "Engine/Core/Random.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace Playtest {
@@ -11,8 +12,8 @@ using namespace Engine;
 
 namespace {
 
-constexpr int PLACES_CONSIDERED = 41;
-constexpr float TOUCHING = 0.02f; ///< A gap that counts as none.
+constexpr int LAST_PLACE = 40; ///< Of those considered, from the left wall to the right one.
+constexpr float TOUCHING = 0.001f;///< A gap that counts as none.
 constexpr float NEARBY = 0.2f;    ///< A gap that the next jolt may close.
 
 // What a place is worth.
@@ -24,7 +25,8 @@ constexpr float FOR_NEXT_SIZE_UP = 2;
 constexpr float PER_BURIED_FRUIT = -2;
 constexpr float PER_UNIT_OF_HEIGHT = -0.6f;
 constexpr float PER_UNIT_ROLLED = -0.7f; ///< The further it rolls, the less sure the guess.
-constexpr float PER_UNIT_OFF_ITS_SIDE = -0.25f;
+constexpr float PER_UNIT_OFF_ITS_SIDE = -0.5f;
+constexpr float NEIGHBOURS_SHARE = 0.4f;
 
 /// An upright box with a rim of this radius around it. A fruit is all rim.
 struct Shape {
@@ -159,17 +161,24 @@ private:
 float AimCarefully(const Sight& sight)
 {
     const float radius = sight.RadiusOf(sight.Held.Kind);
-    float bestX = 0;
-    float bestWorth = -std::numeric_limits<float>::infinity();
-    for (int place = 0; place < PLACES_CONSIDERED; ++place) {
-        const float x =
-            Lerp(sight.Left + radius, sight.Right - radius, static_cast<float>(place) / (PLACES_CONSIDERED - 1));
-        if (const float worth = Forecast(sight, x).Worth(); worth > bestWorth) {
-            bestWorth = worth;
-            bestX = x;
-        }
+    const auto xOf = [&](int place) {
+        return Lerp(sight.Left + radius, sight.Right - radius, static_cast<float>(place) / LAST_PLACE);
+    };
+    std::array<float, LAST_PLACE + 1> worth{};
+    for (int place = 0; place <= LAST_PLACE; ++place)
+        worth.at(place) = Forecast(sight, xOf(place)).Worth();
+
+    // A good place between two bad ones is a graze, or a lucky guess.
+    const auto soundWorth = [&](int place) {
+        return worth.at(place) +
+               NEIGHBOURS_SHARE * (worth.at(std::max(place - 1, 0)) + worth.at(std::min(place + 1, LAST_PLACE)));
+    };
+    int best = 0;
+    for (int place = 1; place <= LAST_PLACE; ++place) {
+        if (soundWorth(place) > soundWorth(best))
+            best = place;
     }
-    return bestX;
+    return xOf(best);
 }
 
 Aim AimOf(PlayerKind player, std::uint64_t seed)
