@@ -47,6 +47,19 @@ void ExpectRoomForEverybody(const Match& match)
     }
 }
 
+/// People move up only into a cell that somebody has just left, so one behind an empty cell may wait for ever.
+void ExpectNobodyBehindAGap(const Match& match)
+{
+    const std::vector<GameCharacter*> customers = match.Customers();
+    const std::vector<CharacterCellEntity> cells = QueueOf(match).GetLocationCells();
+    const auto placeOf = [](const GameCharacter* customer) { return customer->Cell()->CellPosition; };
+    for (const GameCharacter* customer : customers) {
+        const Vec2Int ahead = placeOf(customer) - Vec2Int(0, 1);
+        if (std::ranges::count(cells, ahead, &CharacterCellEntity::CellPosition) > 0)
+            EXPECT_EQ(std::ranges::count(customers, ahead, placeOf), 1) << ahead.x << ", " << ahead.y;
+    }
+}
+
 void ExpectItemCellAtEverySpot(const Match& match)
 {
     const auto& itemCells = match.Get<Levels::LevelComponents>().GetItemsLocation()->ItemPickLocations;
@@ -117,6 +130,7 @@ TEST_F(LevelsTest, EveryLevelCanServeItsWholeQueue)
         SCOPED_TRACE(match.GetLevel().Owner().Name());
 
         ExpectRoomForEverybody(match);
+        ExpectNobodyBehindAGap(match);
         ExpectItemCellAtEverySpot(match);
         ExpectWayToEveryCell(match);
         ExpectEveryOrderCanBeMade(match);

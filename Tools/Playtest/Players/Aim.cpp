@@ -12,9 +12,9 @@ using namespace Engine;
 
 namespace {
 
-constexpr int LAST_PLACE = 40; ///< Of those considered, from the left wall to the right one.
-constexpr float TOUCHING = 0.001f;///< A gap that counts as none.
-constexpr float NEARBY = 0.2f;    ///< A gap that the next jolt may close.
+constexpr int LAST_PLACE = 40;     ///< Of those considered, from the left wall to the right one.
+constexpr float TOUCHING = 0.001f; ///< A gap that counts as none.
+constexpr float NEARBY = 0.2f;     ///< A gap that the next jolt may close.
 
 // What a place is worth.
 constexpr float PER_MERGE = 6;
