@@ -29,7 +29,7 @@ constexpr std::array COMMANDS{
             RunMonkey},
     Command{"shots", "DIR [--size WxH] [--language xx] [--only NAME]",
             "Saves a PNG of every screen and notable moment, and of each level in mid-play. NAME is a series:\n"
-            "      opening, menu, play, settings, boosters, win, lose, cheats, level, or one level such as level-07.",
+            "      opening, menu, play, settings, boosters, fruit, win, lose, cheats, level, or one such as level-07.",
             RunShots},
     Command{"bench", "", "Measures frames, drawing, level changes, the start and the heap. Times are medians.",
             RunBench},
