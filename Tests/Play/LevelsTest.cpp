@@ -150,6 +150,22 @@ TEST_F(LevelsTest, TheFirstLevelIsWonFromAnyOnePlace)
     }
 }
 
+TEST_F(LevelsTest, FruitDroppedInOnePlaceBuildsNoTower)
+{
+    const auto isTower = [] {
+        const auto isInTheMiddle = [](const GameItem* fruit) {
+            return std::abs(fruit->GetTransform().Position().x) < 0.05f;
+        };
+        // One of them may still be falling.
+        return std::ranges::count_if(CurrentMatch().FieldFruit(), isInTheMiddle) > 4;
+    };
+    for (const int seed : {1, 2, 3}) {
+        BootIntoLevel(SessionOptions::AtLevel(1, seed));
+        AutoPlayer newcomer(App(), [](const Sight&) { return 0.0f; });
+        EXPECT_FALSE(newcomer.PlayUntil(isTower, 20)) << seed;
+    }
+}
+
 TEST_F(LevelsTest, TheLevelsGoOnAfterTheLastAndAtTheLargestIndex)
 {
     for (const int index : {CountLevels(), std::numeric_limits<int>::max()}) {
