@@ -6,6 +6,7 @@
 #include <any>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace Engine {
@@ -33,28 +34,31 @@ public:
 
     void Unsubscribe(Subscription id)
     {
-        std::erase_if(_listeners, [id](const auto& listener) { return listener->Id == id; });
+        std::erase_if(EditListeners(), [id](const auto& listener) { return listener->Id == id; });
     }
 
     /// Ends every subscription of this method of this subscriber.
     template <class Method>
     void Unsubscribe(const Object* subscriber, Method method)
     {
-        std::erase_if(_listeners, [&](const auto& listener) {
+        std::erase_if(EditListeners(), [&](const auto& listener) {
             const auto* subscribed = std::any_cast<Method>(&listener->Method);
             return listener->Subscriber.Get() == subscriber && subscribed && *subscribed == method;
         });
     }
 
-    void Clear() { _listeners.clear(); }
+    void Clear() { _listeners.reset(); }
 
-    bool HasSubscribers() const { return std::any_of(_listeners.begin(), _listeners.end(), IsListening); }
+    bool HasSubscribers() const { return _listeners && std::ranges::any_of(*_listeners, IsListening); }
 
     /// Walks the subscribers it started with, so a handler may subscribe, unsubscribe or destroy the event.
     /// An exception ends the walk and reaches the caller.
     void Raise(Args... args) const
     {
-        for (const auto& listener : std::vector(_listeners)) {
+        const std::shared_ptr<const Listeners> listeners = _listeners;
+        if (!listeners)
+            return;
+        for (const auto& listener : *listeners) {
             if (IsListening(listener))
                 listener->Call(args...);
         }
@@ -68,17 +72,28 @@ private:
         std::any Method;
     };
 
+    using Listeners = std::vector<std::shared_ptr<Listener>>;
+
     static bool IsListening(const std::shared_ptr<Listener>& listener) { return bool(listener->Subscriber); }
+
+    /// A raise shares the list instead of copying it, so it is a change during one that makes the copy.
+    Listeners& EditListeners()
+    {
+        if (_listeners.use_count() != 1)
+            _listeners = std::make_shared<Listeners>(_listeners ? *_listeners : Listeners());
+        return *_listeners;
+    }
 
     Subscription Add(const Object* subscriber, Handler handler, std::any method)
     {
-        std::erase_if(_listeners, std::not_fn(IsListening));
+        Listeners& listeners = EditListeners();
+        std::erase_if(listeners, std::not_fn(IsListening));
         const Subscription id{++_subscriptionsMade};
-        _listeners.push_back(std::make_shared<Listener>(id, subscriber, std::move(handler), std::move(method)));
+        listeners.push_back(std::make_shared<Listener>(id, subscriber, std::move(handler), std::move(method)));
         return id;
     }
 
-    std::vector<std::shared_ptr<Listener>> _listeners;
+    std::shared_ptr<Listeners> _listeners; ///< Null until the first subscription.
     std::uint32_t _subscriptionsMade = 0;
 };
 
