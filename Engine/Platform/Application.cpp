@@ -18,6 +18,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <optional>
 #include <random>
 
 namespace Engine {
@@ -70,30 +71,32 @@ public:
     {
         if (const auto icon = _content->FindFile(options.Icon, ".png"))
             _window.SetIcon(Picture::LoadPng(*icon));
-        Haptics::SetMotor(&_motor);
         FollowWindow();
         SceneLoad::Now(options.FirstScene);
     }
 
     void Run()
     {
-        _pacer.Restart();
-        RunFrame();
+        RunFrame(0);
         Renderer::Finish();
         Log::Info("{}", FIRST_PICTURE_MESSAGE);
 
+        // Looking for these takes long enough to be worth doing behind a picture.
+        _audio = AudioOutput::OpenDevice();
+        Haptics::SetMotor(&_motor.emplace());
+
+        _pacer.Restart();
         while (!isAskedToEnd) {
             if (_window.IsMinimised())
                 SleepWhileMinimised();
             else
-                RunFrame();
+                RunFrame(_pacer.WaitForFrame(World::Get<Screen>().TargetFrameRate));
         }
     }
 
 private:
-    void RunFrame()
+    void RunFrame(double seconds)
     {
-        const double seconds = _pacer.WaitForFrame(World::Get<Screen>().TargetFrameRate);
         ReadEvents();
         FollowWindow();
 
@@ -143,8 +146,8 @@ private:
     std::shared_ptr<Content> _content;
     Window _window;
     Renderer _renderer;
-    std::unique_ptr<AudioOutput> _audio = AudioOutput::OpenDevice();
-    DeviceMotor _motor;
+    std::unique_ptr<AudioOutput> _audio;
+    std::optional<DeviceMotor> _motor;
     World _world;
 
     Viewport _viewport;

@@ -63,7 +63,7 @@ TEST_F(MainTest, ItPlaysWithoutSoundUntilASignalEndsItCleanly)
 
         EXPECT_TRUE(game.IsRunning());
         EXPECT_EQ(game.End(signal), 0);
-        EXPECT_EQ(Folder.Read("log"), "No sound device: playing silently\nThe first picture is up\n");
+        EXPECT_EQ(Folder.Read("log"), "The first picture is up\nNo sound device: playing silently\n");
     }
 }
 
@@ -86,7 +86,7 @@ protected:
     /// Starts the game, clicks on these screen pixels in turn until the profile has a level more, and kills the game.
     void WinOneLevel(std::initializer_list<Vec2> points)
     {
-        const int levelsBefore = Saved("Level");
+        const int levelsBefore = OnDisk("Level");
         Process game = Start(_display + " LP_NUM_THREADS=2");
         const auto hasFailed = [&] { return HasLogged("error") || !game.IsRunning(); };
         ASSERT_TRUE(WaitUntil([&] { return HasLogged(FIRST_PICTURE_MESSAGE) || hasFailed(); }));
@@ -96,13 +96,13 @@ protected:
         const auto clickUntilWon = [&] {
             for (const Vec2Int point : points)
                 Operate(fmt::format("mousemove {} {} click 1 sleep 0.1", point.x, WINDOW.y - point.y));
-            return Saved("Level") != levelsBefore || hasFailed();
+            return OnDisk("Level") != levelsBefore || hasFailed();
         };
         EXPECT_TRUE(WaitUntil(clickUntilWon, std::chrono::minutes(8)) && !hasFailed()) << Folder.Read("log");
         EXPECT_EQ(game.End(SIGKILL), -1);
     }
 
-    int Saved(const std::string& key) const
+    int OnDisk(const std::string& key) const
     {
         return PreferencesFile::Read(Folder / "home/.local/share/fruit-stall/preferences")[key];
     }
@@ -129,13 +129,13 @@ TEST_F(DisplayTest, ALevelWonWithTheMouseOutlivesTheKilledProcess)
     const Vec2 winCheat = TouchPoint(CheatPanel::Captioned("Win").Owner()).value();
 
     WinOneLevel({crate});
-    ASSERT_EQ(Saved("Level"), 1);
-    const int reward = Saved("Coins");
+    ASSERT_EQ(OnDisk("Level"), 1);
+    const int reward = OnDisk("Coins");
 
     // Only the first level is sure to be won by clicking blindly.
     WinOneLevel({corner, winCheat});
-    EXPECT_EQ(Saved("Level"), 2);
-    EXPECT_EQ(Saved("Coins"), 2 * reward);
+    EXPECT_EQ(OnDisk("Level"), 2);
+    EXPECT_EQ(OnDisk("Coins"), 2 * reward);
 }
 
 } // namespace
