@@ -9,6 +9,8 @@
 namespace Engine {
 namespace {
 
+constexpr int SAMPLES = 4;
+
 /// 9:16, and as tall as leaves room for the title bar.
 Vec2Int OpeningSize()
 {
@@ -56,8 +58,12 @@ GraphicsContext::GraphicsContext(const SurfaceOptions& options)
     : _video(options.IsOffscreen), _window(nullptr, SDL_DestroyWindow), _context(nullptr, SDL_GL_DeleteContext)
 {
     const MutedStderr muted;
-    if (!Open(options, 4) && !Open(options, 0))
+    if (!Open(options, SAMPLES) && !Open(options, 0))
         throw std::runtime_error(std::string("OpenGL ES 3.0 is not available: ") + SDL_GetError());
+
+    int granted = 0;
+    SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &granted);
+    _isMultisampled = granted >= SAMPLES;
 }
 
 Vec2Int GraphicsContext::FramebufferSize() const

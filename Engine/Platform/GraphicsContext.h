@@ -30,6 +30,9 @@ public:
     /// Pixels, which on a dense screen are more than the window's units.
     Vec2Int FramebufferSize() const;
 
+    /// Whether the driver has granted all four samples.
+    bool IsMultisampled() const { return _isMultisampled; }
+
 private:
     struct VideoSystem {
         explicit VideoSystem(bool isOffscreen);
@@ -43,6 +46,7 @@ private:
     VideoSystem _video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<void, void (*)(void*)> _context;
+    bool _isMultisampled = false;
 };
 
 } // namespace Engine

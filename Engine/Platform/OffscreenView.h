@@ -14,6 +14,8 @@ public:
     explicit OffscreenView(Vec2Int size);
     ~OffscreenView();
 
+    bool IsMultisampled() const { return _context.IsMultisampled(); }
+
     /// Returns when the picture is finished.
     DrawStatistics Draw();
 

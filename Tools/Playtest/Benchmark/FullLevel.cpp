@@ -17,6 +17,8 @@ using namespace Engine;
 /// The level that this one stands in for. Every booster is unlocked by then.
 static constexpr int LEVEL_INDEX = 12;
 
+static constexpr int INCOGNITO_CUSTOMERS = 4;
+
 static constexpr std::string_view LEVEL = R"(
 extends: Levels/Common
 components:
@@ -26,7 +28,7 @@ components:
     charactersSettings:
       randomCharactersSettings:
         - {{getherableItems: [Pineapple, Melon, Watemelon], itemsAmount: 2, charactersAmount: {}}}
-        - {{getherableItems: [Melon], itemsAmount: 1, charactersAmount: 4, characterType: Incognito}}
+        - {{getherableItems: [Melon], itemsAmount: 1, charactersAmount: {}, characterType: Incognito}}
 children:
   Queue: {{components: {{CharactersLocation: {{linesCount: 7, rowsCount: 3}}}}}}
   Items:
@@ -53,7 +55,7 @@ static std::string LevelText(int fruitCount)
         pile += fmt::format("      Fruit{}: {{extends: Templates/Fruit/{}, position: [{}, {}, 0]}}\n", fruit,
                             NameOf(KindOf(fruit)), x, 1 + 0.8f * static_cast<float>(row));
     }
-    return fmt::format(LEVEL, FullLevel::CUSTOMERS - 4, pile);
+    return fmt::format(LEVEL, FullLevel::CUSTOMERS - INCOGNITO_CUSTOMERS, INCOGNITO_CUSTOMERS, pile);
 }
 
 static SessionOptions OptionsFor(int fruitCount)

@@ -7,18 +7,34 @@
 
 #include <csignal>
 #include <memory>
+#include <optional>
 
 namespace Playtest {
 
 namespace fs = std::filesystem;
 
-/// Without its line break. Empty at the end of the stream.
-static std::string ReadLine(std::FILE* stream)
+/// Without its line break. Nothing at the end of the stream.
+static std::optional<std::string> ReadLine(std::FILE* stream)
 {
     std::string line;
-    for (int letter = 0; (letter = std::fgetc(stream)) != EOF && (letter != '\n' || line.empty());)
+    for (int letter = std::fgetc(stream); letter != '\n'; letter = std::fgetc(stream)) {
+        if (letter == EOF)
+            return std::nullopt;
         line += static_cast<char>(letter);
+    }
     return line;
+}
+
+/// Reads the game's log up to its first picture. Gives what went wrong, if anything did.
+static std::optional<std::string> AwaitFirstPicture(std::FILE* log)
+{
+    while (const std::optional<std::string> line = ReadLine(log)) {
+        if (line == Engine::FIRST_PICTURE_MESSAGE)
+            return std::nullopt;
+        if (line->starts_with("error"))
+            return "logged " + *line;
+    }
+    return "ended without a picture";
 }
 
 void MeasureGameStart(Timings& timings)
@@ -32,23 +48,21 @@ void MeasureGameStart(Timings& timings)
 
     std::unique_ptr<std::FILE, decltype(&pclose)> output(nullptr, pclose);
     pid_t game = 0;
-    std::string line;
+    std::optional<std::string> failure = "could not be started";
     timings.Measure([&] {
         output.reset(popen(command.c_str(), "r"));
         if (!output)
             return;
-        game = std::stoi(ReadLine(output.get()));
-        do
-            line = ReadLine(output.get());
-        while (!line.empty() && line != Engine::FIRST_PICTURE_MESSAGE);
+        game = std::stoi(ReadLine(output.get()).value_or("0"));
+        failure = AwaitFirstPicture(output.get());
     });
 
     if (game > 0)
         kill(game, SIGKILL);
     output.reset();
     fs::remove_all(profile);
-    if (line.empty())
-        throw std::runtime_error("fruit-stall ended without a picture");
+    if (failure)
+        throw std::runtime_error("fruit-stall " + *failure);
 }
 
 } // namespace Playtest

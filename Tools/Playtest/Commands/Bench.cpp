@@ -16,16 +16,22 @@ using namespace Engine;
 
 namespace {
 
-constexpr int FRAMES = 2000;
+constexpr int FRUIT = 60;
+constexpr int ROUNDS = 10;
+constexpr int FRAMES_A_ROUND = 200;
 constexpr int PICTURES = 60;
 constexpr int GAME_STARTS = 7;
 constexpr int EARLY_CHANGES = 20;
 constexpr int ALL_CHANGES = 200;
 
-struct Figures {
-    Timings Frame;
+struct FrameTimings {
+    Timings Whole;
     Timings BarePhysics;
-    Timings DoubleFrame;
+};
+
+struct Figures {
+    FrameTimings Frame;
+    FrameTimings DoubleFrame;
     Timings Draw;
     Timings LevelStart;
     Timings FirstFrame;
@@ -58,10 +64,11 @@ void MeasureLevelChanges(Figures& figures)
 
     double earlyHeap = 0;
     for (int change = 1; change <= ALL_CHANGES; ++change) {
+        const int index = (change + EARLY_CHANGES / 2) % EARLY_CHANGES * levelCount / EARLY_CHANGES;
+
         // The new level starts, and the old one is freed, in the frame that follows.
         figures.LevelStart.Measure([&] {
-            GameManager::Instance->StartByIndex((change + EARLY_CHANGES / 2) % EARLY_CHANGES * levelCount /
-                                                EARLY_CHANGES);
+            GameManager::Instance->StartByIndex(index);
             StepWorld();
         });
         if (change == EARLY_CHANGES)
@@ -75,30 +82,29 @@ void MeasureLevelChanges(Figures& figures)
     figures.Errors += CloseAndReport(session);
 }
 
-void MeasureFullLevel(Figures& figures)
+/// In turns with the bare pile, so that both meet the same weather on a busy machine.
+void MeasureFrames(int fruitCount, FrameTimings& timings, Figures& figures)
 {
-    FullLevel level(60);
-
-    // In turns, so that both meet the same weather on a busy machine.
+    FullLevel level(fruitCount);
     BarePile pile;
-    for (int frame = 0; frame < FRAMES; ++frame) {
-        figures.Frame.Measure(StepWorld);
-        figures.BarePhysics.Measure([&] { pile.Step(); });
-    }
-
-    OffscreenView view({540, 960});
-    for (int picture = 0; picture < PICTURES; ++picture) {
-        StepWorld();
-        figures.Draw.Measure([&] { figures.Drawn = view.Draw(); });
+    for (int frame = 0; frame < FRAMES_A_ROUND; ++frame) {
+        timings.Whole.Measure(StepWorld);
+        timings.BarePhysics.Measure([&] { pile.Step(); });
     }
     figures.Errors += CloseAndReport(level.GetSession());
 }
 
-void MeasureDoubleLevel(Figures& figures)
+void MeasureDrawing(Figures& figures)
 {
-    FullLevel level(120);
-    for (int frame = 0; frame < FRAMES; ++frame)
-        figures.DoubleFrame.Measure(StepWorld);
+    FullLevel level(FRUIT);
+    OffscreenView view({540, 960});
+    if (!view.IsMultisampled())
+        throw std::runtime_error("4x multisampling is not available, and drawing without it is no measure of the game");
+
+    for (int picture = 0; picture < PICTURES; ++picture) {
+        StepWorld();
+        figures.Draw.Measure([&] { figures.Drawn = view.Draw(); });
+    }
     figures.Errors += CloseAndReport(level.GetSession());
 }
 
@@ -114,18 +120,27 @@ bool RunBench(Arguments arguments, std::FILE* out)
         MeasureGameStart(figures.FirstFrame);
     fmt::print(stderr, "changing the level {} times\n", ALL_CHANGES);
     MeasureLevelChanges(figures);
-    fmt::print(stderr, "the slowest change took {:.1f} ms\n120 fruit\n", figures.LevelStart.Longest() * 1e3);
-    MeasureDoubleLevel(figures);
-    fmt::print(stderr, "60 fruit\n");
-    MeasureFullLevel(figures);
+    fmt::print(stderr, "the slowest change took {:.1f} ms\n", figures.LevelStart.Longest() * 1e3);
+
+    // Only one world can exist, so the two piles take turns by the round.
+    fmt::print(stderr, "stepping {} and {} fruit, {} times each\n", FRUIT, 2 * FRUIT, ROUNDS * FRAMES_A_ROUND);
+    for (int round = 0; round < ROUNDS; ++round) {
+        MeasureFrames(FRUIT, figures.Frame, figures);
+        MeasureFrames(2 * FRUIT, figures.DoubleFrame, figures);
+    }
+    fmt::print(stderr, "bare physics took {:.1f} us for {}\n", figures.DoubleFrame.BarePhysics.Median() * 1e6,
+               2 * FRUIT);
+    fmt::print(stderr, "drawing {} pictures\n", PICTURES);
+    MeasureDrawing(figures);
 
     fmt::print(out,
                R"({{"frame_us":{:.1f},"bare_physics_us":{:.1f},"frame_120_us":{:.1f},"draw_calls":{},"triangles":{},)"
                R"("draw_ms":{:.1f},"level_start_ms":{:.1f},"first_frame_ms":{:.0f},"heap_growth_kb":{:.0f}}})"
                "\n",
-               figures.Frame.Median() * 1e6, figures.BarePhysics.Median() * 1e6, figures.DoubleFrame.Median() * 1e6,
-               figures.Drawn.DrawCalls, figures.Drawn.Triangles, figures.Draw.Median() * 1e3,
-               figures.LevelStart.Median() * 1e3, figures.FirstFrame.Median() * 1e3, figures.HeapGrowth / 1024);
+               figures.Frame.Whole.Median() * 1e6, figures.Frame.BarePhysics.Median() * 1e6,
+               figures.DoubleFrame.Whole.Median() * 1e6, figures.Drawn.DrawCalls, figures.Drawn.Triangles,
+               figures.Draw.Median() * 1e3, figures.LevelStart.Median() * 1e3, figures.FirstFrame.Median() * 1e3,
+               figures.HeapGrowth / 1024);
     return figures.Errors == 0;
 }
 
