@@ -7,6 +7,7 @@
 #include "Engine/Audio/VorbisReader.h"
 #include "Engine/Data/Template.h"
 #include "Engine/Platform/Application.h"
+#include "Engine/Rendering/Gpu/Atlas.h"
 #include "Engine/Rendering/Model.h"
 #include "Engine/Rendering/Picture.h"
 #include "Engine/Rendering/Texture.h"
@@ -90,9 +91,11 @@ TEST_F(ContentTest, EveryAssetLoadsAndEveryTemplateInstantiates)
     });
 }
 
-TEST_F(ContentTest, EveryPictureDecodes)
+TEST_F(ContentTest, EveryPictureDecodesAndFitsTheAtlas)
 {
-    ForEachFile("", ".png", [](const std::string& path) { Assets::Load<Sprite>(path)->Decode(); });
+    ForEachFile("", ".png", [](const std::string& path) {
+        EXPECT_TRUE(Atlas::CanHold(Assets::Load<Sprite>(path)->Decode().Size));
+    });
 }
 
 TEST_F(ContentTest, EverySoundDecodesToSomethingAudible)

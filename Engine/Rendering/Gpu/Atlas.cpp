@@ -91,6 +91,12 @@ void CopyPages(const Gl::Texture& source, int pages)
 
 } // namespace
 
+bool Atlas::CanHold(Vec2Int pictureSize)
+{
+    const Vec2Int cell = CellSize(pictureSize);
+    return cell.x <= PAGE_SIZE && cell.y <= PAGE_SIZE;
+}
+
 Atlas::Atlas()
 {
     AddPage();
@@ -120,10 +126,10 @@ void Atlas::ForgetDead()
 AtlasPlace Atlas::Add(const Texture& texture)
 {
     const Picture picture = texture.Decode();
-    const Vec2Int cell = CellSize(picture.Size);
-    if (cell.x > PAGE_SIZE || cell.y > PAGE_SIZE)
+    if (!CanHold(picture.Size))
         throw std::invalid_argument("The picture " + texture.Path() + " is too large for the atlas");
 
+    const Vec2Int cell = CellSize(picture.Size);
     for (int page = 0;; ++page) {
         if (page == std::ssize(_pages))
             AddPage();

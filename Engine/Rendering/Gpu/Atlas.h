@@ -26,6 +26,9 @@ public:
     /// The texture unit to which the atlas keeps itself bound.
     static constexpr GLint UNIT = 0;
 
+    /// Whether a picture of this size finds room on a page.
+    static bool CanHold(Vec2Int pictureSize);
+
     Atlas();
 
     /// Decodes and uploads a picture when it is first asked for. Null has no place, nor has a picture that cannot be
