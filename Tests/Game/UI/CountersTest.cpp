@@ -186,7 +186,8 @@ components:
   Animator:
     controller:
       layers: [{states: [{name: CoinHide}, {name: CoinShow, clip: {events: [{time: 0.1, call: OnShowComplete}]}}]}]
-  UIWinScreenCoins: {animator: ., text: ., scalingTransform: ., amountLocation: ., targetAfterCalculationFinish: End}
+  UIWinScreenCoins: {animator: ., text: ., scalingTransform: ., amountLocation: ., targetAfterCalculationFinish: End,
+                     movesToCoinsSoundProfile: Sounds/Profiles/MovesToCoins}
 children:
   End: {rect: {position: [0, 100]}}
 )");
@@ -203,6 +204,7 @@ children:
     ASSERT_TRUE(RunUntil([&] { return converted == 5; }));
     Step();
     EXPECT_EQ(purse.Get<Label>().Text(), "+40");
+    EXPECT_GT(CountLogged("Play MovesToCoins"), 0);
     EXPECT_TRUE(IsNear(purse.GetTransform().Position(), home + Vec3(0, 100, 0)));
     EXPECT_EQ(At("Moves/Title").Get<UIGroup>().Alpha(), 0);
     EXPECT_EQ(extraTexts(), 0U);
