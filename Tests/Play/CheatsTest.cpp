@@ -1,4 +1,5 @@
 #include "Tests/Play/PlayTest.h"
+#include "Tests/Support/RecordingMotor.h"
 
 #include "Tools/Playtest/Players/CheatPanel.h"
 
@@ -9,7 +10,6 @@
 #include "Game/Scripts/Cheats/UIFps.h"
 #include "Game/Scripts/Core/GameManager.h"
 #include "Game/Scripts/Core/LevelsContainer.h"
-#include "Game/Scripts/Core/SavedStateManager.h"
 #include "Game/Scripts/Core/UIManager.h"
 #include "Game/Scripts/Creatives/VfxSpawner.h"
 #include "Game/Scripts/Gameplay/MovesTracker.h"
@@ -35,11 +35,6 @@ using Cheats::EzCheats;
 
 /// A level in which the shake and the hammer are unlocked.
 constexpr int LEVEL = 5;
-
-Core::SavedStateManager& Saved()
-{
-    return *Core::SavedStateManager::Instance;
-}
 
 Rect OnScreen(const SceneObject& object)
 {
@@ -168,11 +163,6 @@ TEST_F(CheatsTest, EachControlChangesWhatItNames)
 
 TEST_F(CheatsTest, TheListsChooseALevelAndAPulse)
 {
-    struct Motor final : IVibrationMotor {
-        void Vibrate(Vibration vibration) override { Last = vibration; }
-        Vibration Last;
-    } motor;
-
     BootIntoLevel(LEVEL);
     Press(CheatPanel::OpenButton());
     const LevelsContainer& levels = GameManager::Instance->GetLevelsContainer();
@@ -182,10 +172,10 @@ TEST_F(CheatsTest, TheListsChooseALevelAndAPulse)
     EXPECT_EQ(CurrentMatch().GetLevel().Owner().Name(), next);
 
     Choose("Selection", "HeavyImpact");
-    Haptics::SetMotor(&motor);
+    RecordingMotor motor;
     Press("Play Haptic");
-    Haptics::SetMotor(nullptr);
-    EXPECT_EQ(motor.Last, Haptics::PatternOf(HapticPulse::HeavyImpact).front());
+    ASSERT_FALSE(motor.Vibrations.empty());
+    EXPECT_EQ(motor.Vibrations.back(), Haptics::PatternOf(HapticPulse::HeavyImpact).front());
 }
 
 TEST_F(CheatsTest, TheAidsForRecordingAreInTheScene)
@@ -207,13 +197,12 @@ TEST_F(CheatsTest, TheAidsForRecordingAreInTheScene)
 
     Press(CheatPanel::OpenButton());
     Press("Switch Cheat Hand V2");
-    input.MouseMove({20, 900});
-    input.MouseDown();
+    input.FingerDown(0, {20, 900});
     App().Run(0.5);
     const SceneObject& hand = Find<Cheats::CheatHandCursorV2>().Owner();
     EXPECT_NEAR(hand.Get<UIGroup>().Alpha(), 1, 0.01f);
     EXPECT_LT(glm::distance(hand.GetTransform().Position(), Vec3(20, 900, 0)), 1);
-    input.MouseUp();
+    input.FingerUp(0);
     App().Run(0.5);
     EXPECT_NEAR(hand.Get<UIGroup>().Alpha(), 0, 0.01f);
 }

@@ -186,6 +186,19 @@ TEST_F(LevelsTest, TheCarefulPlayerWinsAndASeedAlwaysGivesTheSameMatch)
     EXPECT_THAT(both, testing::EndsWith(PlayLevel(3, "2..2", "careful")));
 }
 
+TEST_F(LevelsTest, APlayerAimsOnceASecondAtMost)
+{
+    std::vector<double> times;
+    BootIntoLevel(3);
+    AutoPlayer player(App(), [&](const Sight& sight) {
+        times.push_back(Time::Now());
+        return AimCarefully(sight);
+    });
+    ASSERT_TRUE(player.PlayUntil([&] { return times.size() == 8; }));
+
+    EXPECT_EQ(std::ranges::adjacent_find(times, [](double one, double next) { return next < one + 1; }), times.end());
+}
+
 TEST_F(LevelsTest, TheCarelessPlayerOverflowsTheLastCrate)
 {
     EXPECT_THAT(PlayLevel(CountLevels() - 1, "1..2", "careless"),

@@ -4,7 +4,6 @@
 #include "Game/Scripts/Core/GameManager.h"
 #include "Game/Scripts/Core/LevelTransitionController.h"
 #include "Game/Scripts/Core/LevelsContainer.h"
-#include "Game/Scripts/Core/SavedStateManager.h"
 #include "Game/Scripts/Core/SceneTransitionController.h"
 #include "Game/Scripts/Gameplay/TutorialStage.h"
 #include "Game/Scripts/Juice/Splines/RoadController.h"
@@ -32,7 +31,6 @@ namespace {
 using namespace Engine;
 using namespace Playtest;
 using Game::Scripts::Core::LevelTransitionController;
-using Game::Scripts::Core::SavedStateManager;
 using Game::Scripts::Core::SceneTransitionController;
 using Game::Scripts::Gameplay::TutorialStage;
 using Game::Scripts::Juice::Splines::RoadController;
@@ -223,7 +221,7 @@ TEST_F(MenuPlayTest, WinsLeadThroughTheTutorialLevelsToTheMenuAndOutlastTheGame)
         ASSERT_NO_FATAL_FAILURE(WinAndCollect());
         ASSERT_TRUE(App().WaitFor(won < tutorials ? UIState::ActionPhase : UIState::Start));
         App().Run(SETTLING_SECONDS);
-        EXPECT_EQ(SavedStateManager::Instance->Coins(), won * reward);
+        EXPECT_EQ(Saved().Coins(), won * reward);
     }
     ExpectMenuAt(tutorials);
     const Vec3 view = Camera::Main()->GetTransform().Position();
@@ -231,8 +229,8 @@ TEST_F(MenuPlayTest, WinsLeadThroughTheTutorialLevelsToTheMenuAndOutlastTheGame)
     ASSERT_NO_FATAL_FAILURE(BootIntoMenu(options));
     ExpectMenuAt(tutorials);
     EXPECT_LT(glm::distance(Camera::Main()->GetTransform().Position(), view), 0.01f);
-    EXPECT_EQ(SavedStateManager::Instance->Coins(), tutorials * reward);
-    EXPECT_EQ(SavedStateManager::Instance->CompleteLevelsCount(), tutorials);
+    EXPECT_EQ(Saved().Coins(), tutorials * reward);
+    EXPECT_EQ(Saved().CompleteLevelsCount(), tutorials);
 }
 
 // The match is not what is tried here, so each level is declared won. The wins cross several renumberings, and the end
@@ -254,7 +252,7 @@ TEST_F(MenuPlayTest, EachWinTakesTheCartOneNodeOnToTheLevelThatPlayStarts)
             ASSERT_TRUE(App().TapButton("Play"));
             ASSERT_TRUE(App().WaitFor(UIState::ActionPhase));
             App().Run(1);
-            ASSERT_EQ(SavedStateManager::Instance->LevelIndex(), index);
+            ASSERT_EQ(Saved().LevelIndex(), index);
             EXPECT_EQ(CurrentMatch().GetLevel().GetLevelType(), promised);
             EXPECT_FALSE(IsWorldBent());
             EXPECT_FALSE(Find<RoadController>().IsRunning());

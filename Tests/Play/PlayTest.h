@@ -5,6 +5,8 @@
 #include "Tools/Playtest/Session/Match.h"
 #include "Tools/Playtest/Session/Session.h"
 
+#include "Game/Scripts/Core/SavedStateManager.h"
+
 #include <gtest/gtest.h>
 
 namespace Tests {
@@ -26,6 +28,8 @@ protected:
     Playtest::Session& App() { return _session.value(); }
     Playtest::AutoPlayer& Careful() { return _player.value(); }
     static Playtest::Match CurrentMatch() { return Playtest::Match::Current().value(); }
+
+    static Game::Scripts::Core::SavedStateManager& Saved() { return *Game::Scripts::Core::SavedStateManager::Instance; }
 
 private:
     void Quit();

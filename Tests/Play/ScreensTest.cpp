@@ -1,4 +1,5 @@
 #include "Tests/Play/PlayTest.h"
+#include "Tests/Support/RecordingMotor.h"
 #include "Tests/Support/TemporaryFolder.h"
 
 #include "Game/Scripts/Boosters/BoosterType.h"
@@ -6,7 +7,6 @@
 #include "Game/Scripts/Core/GameManager.h"
 #include "Game/Scripts/Core/Level.h"
 #include "Game/Scripts/Core/LevelsContainer.h"
-#include "Game/Scripts/Core/SavedStateManager.h"
 #include "Game/Scripts/Gameplay/BoosterData.h"
 #include "Game/Scripts/Items/Core/GameItem.h"
 #include "Game/Scripts/Settings/GameSettings.h"
@@ -18,7 +18,6 @@
 #include "Game/Scripts/UI/UILoseScreen.h"
 
 #include "Engine/Audio/AudioMixer.h"
-#include "Engine/Haptics/Haptics.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/Pointer.h"
@@ -32,7 +31,6 @@ namespace {
 using namespace Engine;
 using namespace Playtest;
 using Game::Scripts::Boosters::BoosterType;
-using Game::Scripts::Core::SavedStateManager;
 using Game::Scripts::UI::Boosters::BoosterPopup;
 using Game::Scripts::UI::Boosters::UIGameBoosters;
 using Game::Scripts::UI::Settings::SettingsWindow;
@@ -41,11 +39,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr BoosterType HAMMER = BoosterType::Booster_2;
-
-SavedStateManager& Saved()
-{
-    return *SavedStateManager::Instance;
-}
 
 /// What can be read on and below an object.
 std::vector<std::string> TextsOn(const Component& component)
@@ -256,11 +249,6 @@ TEST_F(ScreensPlayTest, TheHammerStrikesTheTappedFruitForAUseAndThenForCoins)
 
 TEST_F(ScreensPlayTest, TheSettingsSwitchesActAtOnceAndLast)
 {
-    struct Motor final : IVibrationMotor {
-        ~Motor() override { Haptics::SetMotor(nullptr); }
-        void Vibrate(Vibration) override { ++Vibrations; }
-        int Vibrations = 0;
-    };
     const TemporaryFolder folder;
     SessionOptions options = SessionOptions::AtLevel(5);
     options.PreferencesFile = folder / "preferences";
@@ -268,13 +256,12 @@ TEST_F(ScreensPlayTest, TheSettingsSwitchesActAtOnceAndLast)
     for (const bool turnsOn : {false, true}) {
         SCOPED_TRACE(turnsOn);
         BootIntoLevel(options);
-        Motor motor;
-        Haptics::SetMotor(&motor);
+        RecordingMotor motor;
         const auto expectSwitches = [&](bool on, std::string_view buttonToTry) {
             EXPECT_EQ(Music().Gain() > 0.01f, on);
-            motor.Vibrations = 0;
+            motor.Vibrations.clear();
             ASSERT_TRUE(App().TapButton(buttonToTry));
-            EXPECT_EQ(motor.Vibrations > 0, on);
+            EXPECT_EQ(!motor.Vibrations.empty(), on);
             App().Run(RESPONSE_SECONDS);
         };
 

@@ -29,9 +29,6 @@ void TouchCursor::Update()
         if (touch.Phase == TouchPhase::Began || touch.Phase == TouchPhase::Ended)
             pressed = touch.Phase == TouchPhase::Began;
         position = touch.Position;
-    } else if (const ButtonState mouse = Input::Mouse(); mouse.IsHeld || mouse.WentUp) {
-        pressed = mouse.IsHeld;
-        position = Input::MousePosition();
     }
 
     if (_visible && pressed != _wasPressed) {

@@ -10,8 +10,8 @@ class UITransform;
 
 namespace Game::Scripts::Cheats {
 
-/// A hand that follows the first finger or the pressed mouse, for recordings. It starts hidden, and waits at the
-/// screen's origin while there is neither.
+/// A hand that follows the first finger, for recordings. It starts hidden, and waits at the screen's origin while
+/// there is no finger.
 class TouchCursor : public Engine::Component {
 public:
     static void Describe(Engine::Type<TouchCursor>& type);
