@@ -236,10 +236,11 @@ TEST_F(ScreensPlayTest, TheHammerStrikesTheTappedFruitForAUseAndThenForCoins)
         EXPECT_THAT(Pointers::HitsAt(point), IsEmpty());
         App().Tap(point);
         EXPECT_TRUE(target->IsInteractable()) << "The hammer has yet to get there";
-        App().Run(2);
 
-        EXPECT_FALSE(target->IsInteractable());
+        // Counted at the blow, since what falls into the gap may merge.
+        ASSERT_TRUE(App().RunUntil([&] { return !target->IsInteractable(); }, 2));
         EXPECT_EQ(CurrentMatch().FieldFruit().size(), fruitBefore - 1);
+        App().Run(2);
         EXPECT_EQ(CoinsShown(), coinsLeft);
         EXPECT_THAT(TextsOn(HammerButton()), ElementsAre(std::to_string(_price)));
         EXPECT_THAT(TextsOn(Find<BoosterPopup>()), IsEmpty());
