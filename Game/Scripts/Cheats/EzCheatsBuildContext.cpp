@@ -28,16 +28,16 @@ EzCheatsBuildContext::EzCheatsBuildContext(Engine::Transform& container, const E
 {
 }
 
-Engine::SceneObject& EzCheatsBuildContext::AddRow(const Engine::ObjectTemplate& prefab) const
+Engine::SceneObject& EzCheatsBuildContext::AddRow(const Engine::ObjectTemplate& rowTemplate) const
 {
-    return prefab.Instantiate(&*_container);
+    return rowTemplate.Instantiate(&*_container);
 }
 
 template <class Layout>
-EzCheatsBuildContext& EzCheatsBuildContext::AddLayout(const Engine::ObjectTemplate& prefab,
+EzCheatsBuildContext& EzCheatsBuildContext::AddLayout(const Engine::ObjectTemplate& rowTemplate,
                                                       const Configurator<Layout>& configurator)
 {
-    auto& layout = PartOf<Layout>(AddRow(prefab));
+    auto& layout = PartOf<Layout>(AddRow(rowTemplate));
     if (configurator)
         configurator(layout);
     return _layouts.emplace_back(layout.GetTransform(), this, _prefabs, _unsubscribeActions);

@@ -77,9 +77,10 @@ public:
                                    const std::string& initOption, IndexHandler onChange = {});
 
 private:
-    Engine::SceneObject& AddRow(const Engine::ObjectTemplate& prefab) const;
+    Engine::SceneObject& AddRow(const Engine::ObjectTemplate& rowTemplate) const;
     template <class Layout>
-    EzCheatsBuildContext& AddLayout(const Engine::ObjectTemplate& prefab, const Configurator<Layout>& configurator);
+    EzCheatsBuildContext& AddLayout(const Engine::ObjectTemplate& rowTemplate,
+                                    const Configurator<Layout>& configurator);
 
     Engine::Ref<Engine::Transform> _container;
     [[maybe_unused]] const EzCheatsBuildContext* _parent; ///< Null for a page's own context.
