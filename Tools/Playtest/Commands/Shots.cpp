@@ -5,9 +5,11 @@
 
 #include "Game/Scripts/Boosters/UIBoosterButton.h"
 #include "Game/Scripts/Cheats/EzCheats.h"
+#include "Game/Scripts/Gameplay/BoosterData.h"
 #include "Game/Scripts/Gameplay/TutorialStage.h"
 #include "Game/Scripts/Items/ItemsEffects/ItemEffectCombo.h"
 #include "Game/Scripts/Level/LevelComponents.h"
+#include "Game/Scripts/UI/Boosters/NonPlayableObjectAlert.h"
 #include "Game/Scripts/UI/Boosters/UIGameBoosters.h"
 
 #include "Engine/Core/Names.h"
@@ -16,6 +18,7 @@
 #include "Engine/Platform/OffscreenView.h"
 
 #include <algorithm>
+#include <numbers>
 
 namespace Playtest {
 
@@ -27,11 +30,16 @@ namespace {
 
 // Saved indices of levels that suit a picture.
 constexpr int SHORT_LEVEL = 3;
-constexpr int BUSY_LEVEL = 12; ///< Every booster is unlocked.
+constexpr int TIMED_LEVEL = 6;
+constexpr int ROAD_LEVEL = 12; ///< Has a bonus stop behind it and a boss ahead.
 constexpr int HARD_LEVEL = 26;
+// On the second time round, the sunny first levels have every booster unlocked.
+constexpr int BUSY_LEVEL = 27;
+constexpr int CROWDED_LEVEL = 29;
 
-/// The world y up to which the crate is filled for the boosters.
-constexpr float PILE_HEIGHT = 3.8f;
+// How much of the crate's face the fruit covers, in square units.
+constexpr float FAIR_PILE = 11;
+constexpr float RICH_PILE = 15.5f;
 
 /// Where the pictures go. One serves all sessions, so that the shaders and models are loaded once.
 class Album {
@@ -65,6 +73,7 @@ private:
 struct Shoot {
     Session& Game;
     AutoPlayer Player;
+    AutoPlayer Careless; ///< Heaps the fruit up while most of the queue is still waiting.
     Album& Pictures;
 
     void Take(std::string_view name, double afterSeconds = 0)
@@ -78,7 +87,8 @@ struct Series {
     std::string Name;
     int Level = 0;
     std::function<void(Shoot&)> Script;
-    std::string StandIn; ///< When given, the text of a level that is played in that one's place.
+    std::string StandIn;    ///< When given, the text of a level that is played in that one's place.
+    int CoinsPerLevel = 15; ///< What the player has kept of each win so far.
 };
 
 /// A crowd that wants every kind and is never served, so that whatever is put in the crate stays there.
@@ -98,8 +108,8 @@ children:
   Items: {{children: {{{}}}}}
 )";
 
-/// With a fruit of each kind up to this one, the largest falling first.
-std::string Showcase(ItemId largest)
+/// With a fruit of each kind, the largest falling first.
+std::string Showcase()
 {
     constexpr std::array COLUMNS{-1.5, 1.6, 0.2, -2.0, 2.1};
     std::string customers;
@@ -107,10 +117,9 @@ std::string Showcase(ItemId largest)
     for (int kind = static_cast<int>(ItemId::Cherry); kind <= static_cast<int>(ItemId::Watemelon); ++kind) {
         const std::string name = NameOf(static_cast<ItemId>(kind));
         customers += fmt::format("        - {{getherableItems: [{}], itemsAmount: 1, charactersAmount: 1}}\n", name);
-        if (const int place = static_cast<int>(largest) - kind; place >= 0) {
-            pile += fmt::format("{0}: {{extends: Templates/Fruit/{0}, position: [{1}, {2}, 0]}}, ", name,
-                                COLUMNS[place % COLUMNS.size()], 1.5 + 1.2 * place);
-        }
+        const int place = static_cast<int>(ItemId::Watemelon) - kind;
+        pile += fmt::format("{0}: {{extends: Templates/Fruit/{0}, position: [{1}, {2}, 0]}}, ", name,
+                            COLUMNS[place % COLUMNS.size()], 1.5 + 1.2 * place);
     }
     return fmt::format(SHOWCASE, customers, pile);
 }
@@ -121,17 +130,46 @@ void Expect(bool happened, std::string_view what)
         throw std::runtime_error(fmt::format("never got to {}", what));
 }
 
-/// Until the crate is well filled, or a third of the customers have been served.
+float PileArea()
+{
+    float area = 0;
+    for (const GameItem* fruit : Match::Current()->FieldFruit())
+        area += std::numbers::pi_v<float> / 4 * fruit->ItemSize().x * fruit->ItemSize().y;
+    return area;
+}
+
+bool HasLevelEnded()
+{
+    return Match::Current()->GetLevel().HasEnded();
+}
+
+template <class Effect>
+bool IsShowing()
+{
+    return FindRunning<Effect>() != nullptr;
+}
+
+/// Until a quiet moment with a fair pile, some way in. A level that never has one is caught before its queue runs out.
 void PlayIntoLevel(Shoot& shoot)
 {
-    constexpr std::size_t FULL_CRATE = 18;
-    const auto isUnderWay = [] {
-        const Match match = *Match::Current();
-        const std::vector<GameCharacter*> customers = match.Customers();
-        return match.FieldFruit().size() >= FULL_CRATE ||
-               3 * std::ranges::count_if(customers, &GameCharacter::IsFilled) >= std::ssize(customers);
+    Expect(shoot.Careless.EnterLevel(), "the level");
+    const auto isUnderWay = [earliest = Time::UtcNow() + std::chrono::seconds(12)] {
+        const std::vector<GameCharacter*> customers = Match::Current()->Customers();
+        if (3 * std::ranges::count_if(customers, &GameCharacter::IsFilled) >= 2 * std::ssize(customers))
+            return true;
+        return Time::UtcNow() >= earliest && PileArea() >= FAIR_PILE && !IsShowing<Items::ItemEffect>();
     };
-    Expect(shoot.Player.EnterLevel() && shoot.Player.PlayUntil(isUnderWay), "the middle of the level");
+    Expect(shoot.Careless.PlayUntil(isUnderWay), "the middle of the level");
+}
+
+/// Until a pile that is still rich once it has settled.
+void PlayToRichPile(Shoot& shoot)
+{
+    Expect(shoot.Careless.EnterLevel(), "the level");
+    do {
+        Expect(shoot.Careless.PlayUntil([] { return PileArea() >= RICH_PILE; }), "a rich pile");
+        shoot.Game.Run(2);
+    } while (PileArea() < RICH_PILE);
 }
 
 /// Fruit that is still falling does not count.
@@ -174,8 +212,7 @@ void Menu(Shoot& shoot)
 
 void Play(Shoot& shoot)
 {
-    PlayIntoLevel(shoot);
-    shoot.Game.Run(1.5);
+    PlayToRichPile(shoot);
 
     const Vec2 screen = World::Get<Screen>().Size;
     InputFeed& input = World::Get<InputFeed>();
@@ -185,12 +222,11 @@ void Play(Shoot& shoot)
     shoot.Take("play-aim", 0.3);
     input.FingerUp(0);
 
-    const auto isMerging = [] { return FindRunning<Items::ItemEffect>() != nullptr; };
     shoot.Game.Run(3);
-    Expect(shoot.Player.PlayUntil(isMerging), "a merge");
+    Expect(shoot.Player.PlayUntil(IsShowing<Items::ItemEffect>), "a merge");
     shoot.Take("play-merge", 0.12);
-    Expect(shoot.Player.PlayUntil([] { return FindRunning<Items::ItemEffectCombo>() != nullptr; }), "a combo");
-    shoot.Take("play-combo", 0.3);
+    Expect(shoot.Player.PlayUntil(IsShowing<Items::ItemEffectCombo>), "a combo");
+    shoot.Take("play-combo", 0.18);
     const auto isServing = [] {
         return std::ranges::any_of(Match::Current()->Customers(), &GameCharacter::IsGoingToFinish);
     };
@@ -206,30 +242,40 @@ void Settings(Shoot& shoot)
     shoot.Take("settings", 1);
 }
 
-void UseBooster(Shoot& shoot, BoosterType type, const std::string& name, double effectSeconds)
+void TapBooster(Shoot& shoot, BoosterType type)
 {
-    const auto& bar = *UI::Boosters::UIGameBoosters::Instance;
-    Expect(shoot.Game.Tap(bar.ButtonForType(type).Owner()), name);
-    if (bar.SelectedBooster == type) {
-        shoot.Take(name + "-hint", 0.8);
-        const auto fromMiddle = [](const GameItem* fruit) {
-            return glm::distance(fruit->GetTransform().Position(), Vec3(0, PILE_HEIGHT / 2, 0));
-        };
-        Expect(shoot.Game.Tap(std::ranges::min(Match::Current()->FieldFruit(), {}, fromMiddle)->Owner()), "a fruit");
-    }
-    shoot.Take(name, effectSeconds);
-    shoot.Game.Run(3);
+    Expect(shoot.Game.Tap(UI::Boosters::UIGameBoosters::Instance->ButtonForType(type).Owner()), "a booster");
 }
 
-void AllBoosters(Shoot& shoot)
+/// Each booster has a session to itself, since it leaves little of the pile for the next.
+Series Booster(BoosterType type, const std::string& name, double effectSeconds)
 {
-    AutoPlayer careless(shoot.Game, AimOf(PlayerKind::Careless, 1));
-    Expect(careless.EnterLevel() && careless.PlayUntil([] { return IsPiledAbove(PILE_HEIGHT); }), "a pile");
-    shoot.Game.Run(2);
-    UseBooster(shoot, BoosterType::Booster_4, "boosters-sweep", 0.4);
-    UseBooster(shoot, BoosterType::Booster_2, "boosters-hammer", 0.74);
-    UseBooster(shoot, BoosterType::Booster_3, "boosters-grow", 0.18);
-    UseBooster(shoot, BoosterType::Booster_1, "boosters-shake", 0.35);
+    const auto use = [=](Shoot& shoot) {
+        PlayToRichPile(shoot);
+        TapBooster(shoot, type);
+        if (UI::Boosters::UIGameBoosters::Instance->SelectedBooster == type) {
+            shoot.Take(name + "-hint", 0.8);
+            const auto fromMiddle = [](const GameItem* fruit) {
+                return glm::distance(fruit->GetTransform().Position(), Vec3(0, 3, 0));
+            };
+            Expect(shoot.Game.Tap(std::ranges::min(Match::Current()->FieldFruit(), {}, fromMiddle)->Owner()),
+                   "a fruit");
+        }
+        shoot.Take(name, effectSeconds);
+    };
+    return {name, CROWDED_LEVEL, use};
+}
+
+void Refusals(Shoot& shoot)
+{
+    PlayIntoLevel(shoot);
+    TapBooster(shoot, BoosterType::Booster_2);
+    shoot.Take("boosters-refused-price", 0.15);
+
+    // A tap seldom meets a fruit that is out of reach, so the alert is called up directly.
+    const auto& hammer = UI::Boosters::UIGameBoosters::Instance->DataForType(BoosterType::Booster_2);
+    Find<UI::Boosters::NonPlayableObjectAlert>().Show(hammer->AlertText());
+    shoot.Take("boosters-refused-fruit", 0.5);
 }
 
 void AllFruit(Shoot& shoot)
@@ -240,8 +286,7 @@ void AllFruit(Shoot& shoot)
 
 void Win(Shoot& shoot)
 {
-    Expect(shoot.Player.EnterLevel() && shoot.Player.PlayUntil([] { return Match::Current()->GetLevel().HasEnded(); }),
-           "the end");
+    Expect(shoot.Player.EnterLevel() && shoot.Player.PlayUntil(HasLevelEnded), "the end");
     shoot.Take("win-confetti", 0.7);
     Expect(shoot.Game.WaitFor(UIState::Finish), "the win screen");
     shoot.Take("win", 2);
@@ -251,16 +296,24 @@ void Win(Shoot& shoot)
     shoot.Take("win-road", 2);
 }
 
-void Lose(Shoot& shoot)
+void Overflow(Shoot& shoot)
 {
-    const auto isUpToTheLine = [] {
-        return IsPiledAbove(Match::Current()->Get<Levels::LevelComponents>().LevelFinish()->Position().y);
-    };
-    AutoPlayer careless(shoot.Game, AimOf(PlayerKind::Careless, 1));
-    Expect(careless.EnterLevel() && careless.PlayUntil(isUpToTheLine), "a full crate");
-    shoot.Take("lose-danger");
-    Expect(careless.PlayMatch().Outcome == Outcome::Lose, "the lose screen");
+    Expect(shoot.Careless.EnterLevel(), "the level");
+    const float line = Match::Current()->Get<Levels::LevelComponents>().LevelFinish()->Position().y;
+    Expect(shoot.Careless.PlayUntil([=] { return IsPiledAbove(line); }), "a full crate");
+    shoot.Take("lose-filled", 0.25);
+    Expect(shoot.Careless.PlayUntil(HasLevelEnded) && shoot.Game.WaitFor(UIState::Lose), "the lose screen");
     shoot.Take("lose", 1);
+}
+
+void TimeOut(Shoot& shoot)
+{
+    constexpr double LONGEST_CLOCK_SECONDS = 600;
+    PlayIntoLevel(shoot);
+    Expect(shoot.Game.RunUntil(HasLevelEnded, LONGEST_CLOCK_SECONDS), "the end of the time");
+    shoot.Take("lose-time-clock", 0.3);
+    Expect(shoot.Game.WaitFor(UIState::Lose), "the lose screen");
+    shoot.Take("lose-time", 1);
 }
 
 void CheatPanel(Shoot& shoot)
@@ -274,13 +327,18 @@ std::vector<Series> AllSeries()
 {
     std::vector<Series> all{
         {"opening", 0, Opening},
-        {"menu", BUSY_LEVEL, Menu},
+        {"menu", ROAD_LEVEL, Menu},
         {"play", BUSY_LEVEL, Play},
         {"settings", SHORT_LEVEL, Settings},
-        {"boosters", BUSY_LEVEL, AllBoosters, Showcase(ItemId::None)},
-        {"fruit", BUSY_LEVEL, AllFruit, Showcase(ItemId::Watemelon)},
+        Booster(BoosterType::Booster_1, "boosters-shake", 0.35),
+        Booster(BoosterType::Booster_2, "boosters-hammer", 0.74),
+        Booster(BoosterType::Booster_3, "boosters-grow", 0.18),
+        Booster(BoosterType::Booster_4, "boosters-sweep", 0.4),
+        {.Name = "boosters-refused", .Level = BUSY_LEVEL, .Script = Refusals, .CoinsPerLevel = 1},
+        {"fruit", ROAD_LEVEL, AllFruit, Showcase()},
         {"win", SHORT_LEVEL, Win},
-        {"lose", HARD_LEVEL, Lose},
+        {"lose", HARD_LEVEL, Overflow, Showcase()},
+        {"lose-time", TIMED_LEVEL, TimeOut},
         {"cheats", SHORT_LEVEL, CheatPanel},
     };
     for (int level = 0, count = CountLevels(); level < count; ++level) {
@@ -314,13 +372,13 @@ bool RunShots(Arguments arguments, std::FILE* out)
     for (const Series& series : chosen) {
         fmt::print(stderr, "{}\n", series.Name);
         SessionOptions options = SessionOptions::AtLevel(series.Level);
-        options.Saved["Coins"] = 15 * series.Level;
+        options.Saved["Coins"] = series.CoinsPerLevel * series.Level;
         options.Language = language;
         options.ScreenSize = FitScreen(size);
         if (!series.StandIn.empty())
             options.ReplaceLevel(series.Level, series.StandIn);
         Session session(options);
-        Shoot shoot{session, AutoPlayer(session), album};
+        Shoot shoot{session, AutoPlayer(session), AutoPlayer(session, AimOf(PlayerKind::Careless, 1)), album};
         Log::Guard([&] { series.Script(shoot); });
         errors += CloseAndReport(session);
     }
