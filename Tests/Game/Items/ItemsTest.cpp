@@ -355,13 +355,9 @@ TEST_F(MergingTest, TheComboWindowSlidesAndOnlyListedCountsShow)
     }
 
     std::vector<std::string> words;
-    std::vector<bool> shown;
-    for (const WorldLabel* label : AllInLevel<WorldLabel>()) {
+    for (const WorldLabel* label : AllInLevel<WorldLabel>())
         words.push_back(label->Text());
-        shown.push_back(label->IsRunning());
-    }
     EXPECT_THAT(words, ElementsAre("Nice", "Great", "Nice"));
-    EXPECT_THAT(shown, ElementsAre(false, false, true)) << "each word gives way to the next";
 }
 
 } // namespace

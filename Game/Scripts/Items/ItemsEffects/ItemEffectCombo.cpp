@@ -3,7 +3,6 @@
 #include "Game/Scripts/Localization/LocalizeTextComponent.h"
 
 #include "Engine/Data/Type.h"
-#include "Engine/Scene/SceneObject.h"
 
 namespace Game::Scripts::Items {
 
@@ -19,19 +18,6 @@ void ItemEffectCombo::Describe(Type<ItemEffectCombo>& type)
 void ItemEffectCombo::OnPlay(const ItemEffectSpawningDataEntity& request)
 {
     _label->UpdateTerm(request.StringParam1, true);
-    HideEarlierWords();
-}
-
-void ItemEffectCombo::HideEarlierWords()
-{
-    const Transform* parent = GetTransform().Parent();
-    if (!parent)
-        return;
-
-    for (const ItemEffectCombo* other : parent->Owner().FindAllInTree<ItemEffectCombo>()) {
-        if (other != this)
-            other->_label->Owner().SetActive(false);
-    }
 }
 
 } // namespace Game::Scripts::Items

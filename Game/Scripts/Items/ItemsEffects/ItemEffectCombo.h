@@ -8,14 +8,13 @@ class LocalizeTextComponent;
 
 namespace Game::Scripts::Items {
 
-/// Shows the term in StringParam1. Of the words under one parent only the newest shows, so that none covers another.
+/// Shows the term in StringParam1.
 class ItemEffectCombo final : public TintedItemEffect {
 public:
     static void Describe(Engine::Type<ItemEffectCombo>& type);
 
 private:
     void OnPlay(const ItemEffectSpawningDataEntity& request) override;
-    void HideEarlierWords();
 
     Engine::Ref<Systems::Localization::LocalizeTextComponent> _label;
 };
