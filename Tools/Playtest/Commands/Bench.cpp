@@ -133,14 +133,13 @@ bool RunBench(Arguments arguments, std::FILE* out)
     fmt::print(stderr, "drawing {} pictures\n", PICTURES);
     MeasureDrawing(figures);
 
-    fmt::print(out,
-               R"({{"frame_us":{:.1f},"bare_physics_us":{:.1f},"frame_120_us":{:.1f},"draw_calls":{},"triangles":{},)"
-               R"("draw_ms":{:.1f},"level_start_ms":{:.1f},"first_frame_ms":{:.0f},"heap_growth_kb":{:.0f}}})"
-               "\n",
-               figures.Frame.Whole.Median() * 1e6, figures.Frame.BarePhysics.Median() * 1e6,
-               figures.DoubleFrame.Whole.Median() * 1e6, figures.Drawn.DrawCalls, figures.Drawn.Triangles,
-               figures.Draw.Median() * 1e3, figures.LevelStart.Median() * 1e3, figures.FirstFrame.Median() * 1e3,
-               figures.HeapGrowth / 1024);
+    PrintResult(out,
+                R"({{"frame_us":{:.1f},"bare_physics_us":{:.1f},"frame_120_us":{:.1f},"draw_calls":{},"triangles":{},)"
+                R"("draw_ms":{:.1f},"level_start_ms":{:.1f},"first_frame_ms":{:.0f},"heap_growth_kb":{:.0f}}})",
+                figures.Frame.Whole.Median() * 1e6, figures.Frame.BarePhysics.Median() * 1e6,
+                figures.DoubleFrame.Whole.Median() * 1e6, figures.Drawn.DrawCalls, figures.Drawn.Triangles,
+                figures.Draw.Median() * 1e3, figures.LevelStart.Median() * 1e3, figures.FirstFrame.Median() * 1e3,
+                figures.HeapGrowth / 1024);
     return figures.Errors == 0;
 }
 

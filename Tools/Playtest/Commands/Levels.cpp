@@ -35,11 +35,8 @@ static bool PlayOnce(int level, std::uint64_t seed, PlayerKind player, int& wins
     const int errors = CloseAndReport(session);
     wins += result.Outcome == Outcome::Win ? 1 : 0;
 
-    fmt::print(out,
-               R"({{"level":{},"seed":{},"player":"{}","outcome":"{}","seconds":{:.1f},"errors":{}}})"
-               "\n",
-               level, seed, WordFor(player), WordFor(result.Outcome), result.Seconds, errors);
-    std::fflush(out);
+    PrintResult(out, R"({{"level":{},"seed":{},"player":"{}","outcome":"{}","seconds":{:.1f},"errors":{}}})", level,
+                seed, WordFor(player), WordFor(result.Outcome), result.Seconds, errors);
     return errors == 0 && result.Outcome != Outcome::Stuck;
 }
 

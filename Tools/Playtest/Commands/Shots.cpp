@@ -55,11 +55,7 @@ public:
             _view.emplace(_size);
         std::filesystem::create_directories(_folder);
         _view->Capture().SavePng(_folder / fmt::format("{}.png", name));
-        fmt::print(_out,
-                   R"({{"shot":"{}.png"}})"
-                   "\n",
-                   name);
-        std::fflush(_out);
+        PrintResult(_out, R"({{"shot":"{}.png"}})", name);
     }
 
 private:

@@ -33,9 +33,8 @@ static bool SoakOnce(const SessionOptions& options, int minutes, std::FILE* out)
         fmt::print(stderr, "stuck in the state {}, {}\n", Engine::NameOf(session.State()), Whereabouts());
     const int errors = CloseAndReport(session);
 
-    fmt::print(out, "{{\"seed\":{},\"frames\":{},\"errors\":{},\"stuck\":{}}}\n", options.Seed, monkey.Frames(), errors,
-               isStuck);
-    std::fflush(out);
+    PrintResult(out, R"({{"seed":{},"frames":{},"errors":{},"stuck":{}}})", options.Seed, monkey.Frames(), errors,
+                isStuck);
     return errors == 0 && !isStuck;
 }
 
