@@ -1,8 +1,9 @@
 #include "Engine/Core/Format.h"
 
+#include "Engine/Core/ParseNumber.h"
+
 #include <fmt/core.h>
 
-#include <charconv>
 #include <cmath>
 
 namespace Engine {
@@ -16,11 +17,10 @@ struct NumberStyle {
 
 std::size_t ParseCount(std::string_view text)
 {
-    unsigned char count = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
-    if (error != std::errc() || end != text.data() + text.size())
+    const auto count = ParseNumber<unsigned char>(text);
+    if (!count)
         throw FormatError(fmt::format("expected a small number in a placeholder, found '{}'", text));
-    return count;
+    return *count;
 }
 
 NumberStyle ParseStyle(std::string_view style)

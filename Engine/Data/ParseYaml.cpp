@@ -1,11 +1,10 @@
+#include "Engine/Core/ParseNumber.h"
 #include "Engine/Data/NodeData.h"
 
 #include <yaml-cpp/eventhandler.h>
 #include <yaml-cpp/exceptions.h>
 #include <yaml-cpp/parser.h>
 
-#include <charconv>
-#include <cmath>
 #include <map>
 #include <sstream>
 #include <utility>
@@ -15,16 +14,6 @@ namespace Engine::Detail {
 namespace {
 
 using Shape = NodeData::Shape;
-
-template <class Number>
-std::optional<Number> ParseNumber(std::string_view text)
-{
-    Number number{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(number))
-        return std::nullopt;
-    return number;
-}
 
 /// Builds nodes straight from the parser's events, which is faster than going through the library's own tree.
 class NodeBuilder final : public YAML::EventHandler {

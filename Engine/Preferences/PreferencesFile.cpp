@@ -1,11 +1,11 @@
 #include "Engine/Preferences/PreferencesFile.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/ParseNumber.h"
 
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <fstream>
 
@@ -26,13 +26,11 @@ bool ReadLine(std::string_view line, PreferenceValues& values)
     if (equals == 0 || equals == std::string_view::npos)
         return false;
 
-    int value = 0;
-    const char* lineEnd = line.data() + line.size();
-    const auto [numberEnd, error] = std::from_chars(line.data() + equals + 1, lineEnd, value);
-    if (error != std::errc{} || numberEnd != lineEnd)
+    const std::optional<int> value = ParseNumber<int>(line.substr(equals + 1));
+    if (!value)
         return false;
 
-    values[std::string(line.substr(0, equals))] = value;
+    values[std::string(line.substr(0, equals))] = *value;
     return true;
 }
 

@@ -1,9 +1,10 @@
 #include "Tools/Playtest/Commands/Arguments.h"
 
+#include "Engine/Core/ParseNumber.h"
+
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <charconv>
 
 namespace Playtest {
 
@@ -11,9 +12,8 @@ using namespace Engine;
 
 static std::optional<int> ParseCount(std::string_view text)
 {
-    int count = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
-    return error == std::errc{} && end == text.data() + text.size() && count >= 0 ? std::optional(count) : std::nullopt;
+    const std::optional<int> count = ParseNumber<int>(text);
+    return count && *count >= 0 ? count : std::nullopt;
 }
 
 static std::optional<Vec2Int> ParsePair(std::string_view text, std::string_view separator)
