@@ -25,8 +25,7 @@ void WorldLabel::Submit(DrawQueue& queue) const
     AppendLettering(_quads, {-_size / 2.0f, _size / 2.0f}, _color);
     for (Quad& quad : _quads)
         Place(quad, GetTransform().WorldMatrix());
-    if (!_quads.empty())
-        queue.AddQuads(_quads, {_order, _isOnTop});
+    queue.AddQuads(_quads, {_order, _isOnTop});
 }
 
 } // namespace Engine

@@ -43,8 +43,7 @@ void Canvas::Submit(DrawQueue& queue) const
 {
     _quads.clear();
     PaintTree(Owner(), _quads);
-    if (!_quads.empty())
-        queue.AddOverlay(_quads, _order);
+    queue.AddOverlay(_quads, _order);
 }
 
 void Canvas::OnLoad()
