@@ -45,7 +45,7 @@ DrawStatistics OffscreenView::Draw()
 Picture OffscreenView::Capture()
 {
     Draw();
-    Picture picture{_size, std::vector<std::uint8_t>(static_cast<std::size_t>(_size.x) * _size.y * 4)};
+    Picture picture = Picture::Blank(_size);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _target->Frame.Name());
     glReadPixels(0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Rgba.data());
     return picture;

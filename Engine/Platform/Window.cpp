@@ -33,7 +33,7 @@ void Window::SetIcon(const Picture& icon)
 {
     std::vector<std::uint8_t> pixels = icon.RowsFromTop();
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), icon.Size.x, icon.Size.y, 32, icon.Size.x * 4,
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), icon.Size.x, icon.Size.y, 32, icon.Size.x * Picture::CHANNELS,
                                            SDL_PIXELFORMAT_RGBA32),
         SDL_FreeSurface);
     SDL_SetWindowIcon(_context.Window(), surface.get());

@@ -10,12 +10,10 @@
 namespace Engine {
 namespace {
 
-constexpr int CHANNELS = 4;
-
 /// Files count their rows from the top.
 std::vector<std::uint8_t> FlipRows(const std::uint8_t* rgba, Vec2Int size)
 {
-    const std::ptrdiff_t stride = std::ptrdiff_t{size.x} * CHANNELS;
+    const std::ptrdiff_t stride = std::ptrdiff_t{size.x} * Picture::CHANNELS;
     std::vector<std::uint8_t> flipped(stride * size.y);
     for (int row = 0; row < size.y; ++row)
         std::copy_n(rgba + row * stride, stride, flipped.end() - (row + 1) * stride);
@@ -28,6 +26,11 @@ std::vector<std::uint8_t> FlipRows(const std::uint8_t* rgba, Vec2Int size)
 }
 
 } // namespace
+
+Picture Picture::Blank(Vec2Int size)
+{
+    return {size, std::vector<std::uint8_t>(static_cast<std::size_t>(size.x) * size.y * CHANNELS)};
+}
 
 Picture Picture::LoadPng(const std::filesystem::path& file)
 {

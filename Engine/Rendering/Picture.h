@@ -10,8 +10,13 @@ namespace Engine {
 
 /// Pixels in memory: four bytes each, rows from the bottom.
 struct Picture {
+    static constexpr int CHANNELS = 4;
+
     Vec2Int Size;
     std::vector<std::uint8_t> Rgba;
+
+    /// All transparent black.
+    static Picture Blank(Vec2Int size);
 
     /// Each throws std::runtime_error when it cannot.
     static Picture LoadPng(const std::filesystem::path& file);

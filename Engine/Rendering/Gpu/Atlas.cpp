@@ -10,7 +10,7 @@ namespace {
 
 constexpr int PAGE_SIZE = 2048; ///< The most that OpenGL ES 3.0 promises.
 constexpr int LEVELS = 4;
-constexpr int CHANNELS = 4;
+constexpr int CHANNELS = Picture::CHANNELS;
 
 /// One texel of the smallest mipmap. Cells are padded by this and aligned to it, so that neighbours never bleed.
 constexpr int PADDING = 1 << (LEVELS - 1);
@@ -18,11 +18,6 @@ constexpr int PADDING = 1 << (LEVELS - 1);
 Vec2Int CellSize(Vec2Int pictureSize)
 {
     return (pictureSize + 3 * PADDING - 1) / PADDING * PADDING;
-}
-
-Picture Blank(Vec2Int size)
-{
-    return {size, std::vector<std::uint8_t>(static_cast<std::size_t>(size.x) * size.y * CHANNELS)};
 }
 
 const std::uint8_t* Row(const Picture& picture, int y)
@@ -33,7 +28,7 @@ const std::uint8_t* Row(const Picture& picture, int y)
 /// The picture with premultiplied alpha, and its edges drawn out over the padding.
 Picture ToCell(const Picture& picture)
 {
-    Picture cell = Blank(CellSize(picture.Size));
+    Picture cell = Picture::Blank(CellSize(picture.Size));
     std::uint8_t* out = cell.Rgba.data();
     for (int y = 0; y < cell.Size.y; ++y) {
         const std::uint8_t* row = Row(picture, std::clamp(y - PADDING, 0, picture.Size.y - 1));
@@ -49,7 +44,7 @@ Picture ToCell(const Picture& picture)
 
 Picture Halve(const Picture& picture)
 {
-    Picture half = Blank(picture.Size / 2);
+    Picture half = Picture::Blank(picture.Size / 2);
     std::uint8_t* out = half.Rgba.data();
     for (int y = 0; y < half.Size.y; ++y) {
         const std::uint8_t* lower = Row(picture, 2 * y);

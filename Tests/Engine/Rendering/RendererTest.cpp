@@ -44,7 +44,7 @@ protected:
     /// Gives the path of a new picture: clear above, and of this colour in its lower half.
     std::string AddPicture(Vec3 color, int side = 64)
     {
-        Picture picture{Vec2Int(side), std::vector<std::uint8_t>(static_cast<std::size_t>(side) * side * 4)};
+        Picture picture = Picture::Blank(Vec2Int(side));
         for (std::size_t i = 0; i < picture.Rgba.size() / 2; ++i)
             picture.Rgba[i] = static_cast<std::uint8_t>(255 * Vec4(color, 1)[static_cast<int>(i % 4)]);
         const std::string path = _folder / std::to_string(++_picturesAdded);
