@@ -1,5 +1,6 @@
 #include "Game/Scripts/UI/Boosters/NonPlayableObjectAlert.h"
 
+#include "Game/Scripts/Common/Extensions/ActorExtensions.h"
 #include "Game/Scripts/Localization/LocalizeTextComponent.h"
 
 #include "Engine/Data/Type.h"
@@ -8,6 +9,7 @@
 namespace Game::Scripts::UI::Boosters {
 
 using namespace Engine;
+using Common::Extensions::CoroutineWithDelay;
 
 static const Registration<NonPlayableObjectAlert> REGISTRATION;
 
@@ -29,8 +31,10 @@ void NonPlayableObjectAlert::OnCreate()
 void NonPlayableObjectAlert::Show(const std::string& text)
 {
     _textField->UpdateTerm(text, /*updateText=*/true);
-    if (!std::exchange(_isShown, true))
-        FadeWith(_appearConfig).OnComplete([this] { _pendingWait = StartRoutine(HideAfterLifetime()); });
+    if (std::exchange(_isShown, true))
+        return;
+    const auto hide = [this] { Hide(); };
+    FadeWith(_appearConfig).OnComplete([this, hide] { _pendingWait = CoroutineWithDelay(*this, hide, _lifetime); });
 }
 
 void NonPlayableObjectAlert::Hide()
@@ -45,12 +49,6 @@ Tween& NonPlayableObjectAlert::FadeWith(const Juice::FadeConfiguration& configur
     _fade.Kill();
     _fade = Sequence(*this).Append(Juice::Fade(*_cg, configuration));
     return _fade;
-}
-
-Routine NonPlayableObjectAlert::HideAfterLifetime()
-{
-    co_yield Wait::Seconds(_lifetime);
-    Hide();
 }
 
 } // namespace Game::Scripts::UI::Boosters

@@ -31,7 +31,6 @@ private:
     void OnCreate() override;
 
     Engine::Tween& FadeWith(const Juice::FadeConfiguration& configuration);
-    Engine::Routine HideAfterLifetime();
 
     Engine::Ref<Engine::UIGroup> _cg;
     Engine::Ref<Systems::Localization::LocalizeTextComponent> _textField;

@@ -1,5 +1,6 @@
 #include "Game/Scripts/UI/TweenAnimated/TweenAnimatedUIElement.h"
 
+#include "Game/Scripts/Common/Extensions/ActorExtensions.h"
 #include "Game/Scripts/UI/TweenAnimated/TweenAnimationBase.h"
 
 #include "Engine/Data/Type.h"
@@ -69,7 +70,7 @@ void TweenAnimatedUIElement::HideWith(const Animations& animations, bool deactiv
     if (deactivate && _hideDelay <= 0)
         UIElement::Hide();
     else if (deactivate && Owner().IsActiveInHierarchy())
-        _pendingHide = StartRoutine(DeactivateLater());
+        _pendingHide = Common::Extensions::CoroutineWithDelay(*this, [this] { UIElement::Hide(); }, _hideDelay);
     OnHide();
 }
 
@@ -85,12 +86,6 @@ void TweenAnimatedUIElement::Play(const Animations& animations)
         animation->Play();
         _activeTweens.push_back(animation->ActiveTween());
     }
-}
-
-Routine TweenAnimatedUIElement::DeactivateLater()
-{
-    co_yield Wait::Seconds(_hideDelay);
-    UIElement::Hide();
 }
 
 } // namespace Game::Scripts::UI::TweenAnimated

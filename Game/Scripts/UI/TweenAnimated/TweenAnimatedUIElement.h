@@ -33,7 +33,6 @@ private:
     void ShowWith(const Animations& animations, bool activate);
     void HideWith(const Animations& animations, bool deactivate);
     void Play(const Animations& animations);
-    Engine::Routine DeactivateLater();
 
     float _hideDelay = 0.3f; ///< Seconds of game time.
     Animations _inAnimations;
