@@ -3,6 +3,7 @@
 #include "Engine/Data/Content.h"
 #include "Engine/Data/Template.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Platform/Application.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +17,7 @@ WorldTest::WorldTest()
     : _logRedirect([this](Log::Severity severity, std::string_view message) {
           (severity == Log::Severity::Error ? _loggedErrors : _loggedInformation).emplace_back(message);
       }),
-      _testContent(std::make_shared<Content>(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content"))
+      _testContent(std::make_shared<Content>(FindContentFolder()))
 {
     NewWorld();
 }
