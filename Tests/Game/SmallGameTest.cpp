@@ -121,12 +121,6 @@ SmallGameTest::SmallGameTest()
 {
     for (const auto& [path, yaml] : FILES)
         AddFile(path, yaml);
-    Haptics::SetMotor(this);
-}
-
-SmallGameTest::~SmallGameTest()
-{
-    Haptics::SetMotor(nullptr);
 }
 
 bool SmallGameTest::IsInputLocked()

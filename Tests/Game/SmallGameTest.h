@@ -1,12 +1,11 @@
 #pragma once
 
+#include "Tests/Support/RecordingMotor.h"
 #include "Tests/Support/WorldTest.h"
 
 #include "Game/Scripts/Core/GameManager.h"
 #include "Game/Scripts/Core/SavedStateManager.h"
 #include "Game/Scripts/Core/UIManager.h"
-
-#include "Engine/Haptics/Haptics.h"
 
 namespace Tests {
 
@@ -14,10 +13,9 @@ namespace Tests {
 /// that records what it is asked for. It spawns nothing itself.
 ///
 /// "Test/Managers" lacks only its level lists, a camera and a UI. Its cover takes 0.2 seconds to close.
-class SmallGameTest : public WorldTest, private Engine::IVibrationMotor {
+class SmallGameTest : public WorldTest {
 protected:
     SmallGameTest();
-    ~SmallGameTest() override;
 
     static GameManager& Flow() { return *GameManager::Instance; }
     static Level& CurLevel() { return *Flow().CurLevel(); }
@@ -25,10 +23,7 @@ protected:
     static UIState State() { return UIManager::Instance->CurrentState(); }
     static bool IsInputLocked();
 
-    std::vector<Engine::Vibration> _vibrations;
-
-private:
-    void Vibrate(Engine::Vibration vibration) override { _vibrations.push_back(vibration); }
+    RecordingMotor _motor;
 };
 
 } // namespace Tests

@@ -145,8 +145,8 @@ TEST_F(EzCheatsWindowTest, PlaysTheChosenPulse)
 {
     DropdownAt(1).SetValue(6);
     PressRow("Play Haptic");
-    ASSERT_FALSE(_vibrations.empty());
-    EXPECT_EQ(_vibrations.front(), Haptics::PatternOf(HapticPulse::HeavyImpact).front());
+    ASSERT_FALSE(_motor.Vibrations.empty());
+    EXPECT_EQ(_motor.Vibrations.front(), Haptics::PatternOf(HapticPulse::HeavyImpact).front());
 }
 
 TEST_F(EzCheatsWindowTest, TheSceneButtonsDriveTheFlowAndTheCounters)

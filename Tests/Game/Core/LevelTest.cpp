@@ -57,7 +57,7 @@ loseScreen:
         SCOPED_TRACE(won);
         Flow().StartByIndex(ENDLESS);
         Step();
-        _vibrations.clear();
+        _motor.Vibrations.clear();
         won ? CurLevel().Win() : CurLevel().Lose();
         CurLevel().Win();
         CurLevel().Lose();
@@ -65,7 +65,7 @@ loseScreen:
         EXPECT_EQ(CountLogged("Play Victory"), 1);
         EXPECT_EQ(CountLogged("Play Defeat"), won ? 0 : 1);
         const HapticPulse pulse = won ? HapticPulse::MediumImpact : HapticPulse::HeavyImpact;
-        EXPECT_EQ(_vibrations, std::vector{Haptics::PatternOf(pulse).front()});
+        EXPECT_EQ(_motor.Vibrations, std::vector{Haptics::PatternOf(pulse).front()});
         Step(3);
         EXPECT_EQ(At("Pivot/Eye").GetTransform().LocalPosition() == Vec3(0), won);
     }

@@ -181,11 +181,11 @@ TEST_F(BoosterBarTest, ASelectionThatCannotBeMadeGivesOnlyThePulse)
 {
     const auto expectRefusal = [this](bool pulses) {
         Run(0.5);
-        _vibrations.clear();
+        _motor.Vibrations.clear();
         TakeEvents();
         Bar().SelectBooster2();
         EXPECT_THAT(TakeEvents(), IsEmpty());
-        EXPECT_EQ(!_vibrations.empty(), pulses);
+        EXPECT_EQ(!_motor.Vibrations.empty(), pulses);
     };
     expectRefusal(true); // No level.
 
@@ -274,10 +274,10 @@ TEST_F(BoosterBarTest, TheHammerFliesStrikesAndReturns)
     EXPECT_TRUE(IsNear(hammer.Position(), Vec3(0)));
     EXPECT_THAT(TakeEvents(), IsEmpty());
 
-    _vibrations.clear();
+    _motor.Vibrations.clear();
     Run(0.2);
     EXPECT_THAT(TakeEvents(), ElementsAre("used on Plum"));
-    EXPECT_THAT(_vibrations, testing::Contains(Haptics::PatternOf(HapticPulse::MediumImpact).front()));
+    EXPECT_THAT(_motor.Vibrations, testing::Contains(Haptics::PatternOf(HapticPulse::MediumImpact).front()));
     EXPECT_NE(CurLevel().Owner().FindChild("Sparks"), nullptr);
     EXPECT_FALSE(At<UIGroup>("Canvas/Bar").TakesPointer());
     EXPECT_EQ(CountLogged("Play HammerMove"), 1);

@@ -97,7 +97,7 @@ TEST_F(SelectionStripTest, ATapMovesTheSelectionUnlessTheButtonIsLocked)
         EXPECT_TRUE(IsNear(Choice(name).GetTransform().LocalScale(), Vec3(scale))) << name;
         EXPECT_EQ(Choice(name).Get<SelectionButton>().IsSelected(), scale > 2) << name;
     }
-    EXPECT_EQ(_vibrations.size(), 3U);
+    EXPECT_EQ(_motor.Vibrations.size(), 3U);
 }
 
 TEST_F(SelectionStripTest, ADragScrollsWithinTheBoundsAndSelectsNothing)

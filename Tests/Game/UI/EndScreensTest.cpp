@@ -40,7 +40,7 @@ TEST_F(EndScreensTest, TheRewardFliesIntoTheCounterCoinByCoin)
     EXPECT_EQ(TextAt("Coins"), "100");
 
     Run(0.2);
-    _vibrations.clear();
+    _motor.Vibrations.clear();
     Press(At("Win/Collect"));
     Press(At("Win/Collect"));
     EXPECT_EQ(FlyingCoins(), 15U);
@@ -56,7 +56,7 @@ TEST_F(EndScreensTest, TheRewardFliesIntoTheCounterCoinByCoin)
     ASSERT_TRUE(IsPlayingSoon());
     EXPECT_EQ(CurLevel().Owner().Name(), "Timed");
     EXPECT_EQ(FlyingCoins(), 0U);
-    EXPECT_EQ(_vibrations.size(), 1U + 15);
+    EXPECT_EQ(_motor.Vibrations.size(), 1U + 15);
 }
 
 TEST_F(EndScreensTest, TheCoinsScatterAsFarOverTheCanvasOnASmallerScreen)
@@ -137,10 +137,10 @@ TEST_F(EndScreensTest, TheLoseScreenNamesTheLevelsConditionAndRestartsIt)
         const Ref<Level> lost = Flow().CurLevel();
         Flow().Lose();
         EXPECT_EQ(TextAt("Lose/Reason"), reason);
-        _vibrations.clear();
+        _motor.Vibrations.clear();
         Run(2.1);
         EXPECT_EQ(State(), UIState::Lose);
-        EXPECT_EQ(_vibrations.size(), 1U);
+        EXPECT_EQ(_motor.Vibrations.size(), 1U);
 
         ASSERT_TRUE(IsPlayingSoon());
         EXPECT_FALSE(lost);
@@ -156,7 +156,7 @@ TEST_F(EndScreensTest, AnEarlierLossNeitherRestartsALevelNorCutsALaterLossShort)
     const Ref<Level> level = Flow().CurLevel();
     Run(3);
     EXPECT_TRUE(level);
-    EXPECT_TRUE(_vibrations.empty());
+    EXPECT_TRUE(_motor.Vibrations.empty());
 
     for (int loss = 0; loss < 2; ++loss) {
         Flow().FinishLevel(false, false);

@@ -63,7 +63,7 @@ TEST_F(SettingsWindowTest, ItsSwitchesShowWhatIsSavedAndActAtOnce)
     EXPECT_TRUE(LooksOn("Sound"));
     EXPECT_FALSE(LooksOn("Haptic"));
     HapticManager::Instance->Play(HapticPulse::HeavyImpact);
-    EXPECT_TRUE(_vibrations.empty());
+    EXPECT_TRUE(_motor.Vibrations.empty());
 
     Tap(ON_SOUND);
     Tap(ON_HAPTIC);
@@ -71,8 +71,8 @@ TEST_F(SettingsWindowTest, ItsSwitchesShowWhatIsSavedAndActAtOnce)
     EXPECT_TRUE(LooksOn("Haptic"));
     EXPECT_EQ(Assets::Load<AudioMixer>("Sounds/Mixer/Mixer")->Parameter("masterVolume"), -80);
     HapticManager::Instance->Play(HapticPulse::HeavyImpact);
-    ASSERT_FALSE(_vibrations.empty());
-    EXPECT_EQ(_vibrations.front(), Haptics::PatternOf(HapticPulse::HeavyImpact).front());
+    ASSERT_FALSE(_motor.Vibrations.empty());
+    EXPECT_EQ(_motor.Vibrations.front(), Haptics::PatternOf(HapticPulse::HeavyImpact).front());
 }
 
 TEST_F(SettingsWindowTest, MufflesTheGameWhileItIsOpen)
@@ -124,7 +124,7 @@ TEST_F(ButtonScalerTest, IsSqueezedUntilTheFingerLiftsOrSlidesOff)
         EXPECT_TRUE(IsNear(ScaleAfterAMoment(), {2, 2, 1}));
     }
     EXPECT_EQ(CountLogged("Play ButtonTap2"), 2);
-    EXPECT_FALSE(_vibrations.empty());
+    EXPECT_FALSE(_motor.Vibrations.empty());
 }
 
 TEST_F(ButtonScalerTest, StaysStillWhileItsButtonIsDisabled)

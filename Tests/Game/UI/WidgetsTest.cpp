@@ -217,7 +217,7 @@ TEST_F(WidgetsTest, TheHapticButtonFlipsTheSwitchAndPulsesWhenItIsOn)
         button.Get<UIButtonHaptic>().OnClickBtn();
         EXPECT_EQ(Saved().HapticEnabled(), isOn);
         EXPECT_EQ(button.FindChild("On")->IsActive(), isOn);
-        EXPECT_EQ(_vibrations.size(), pulses);
+        EXPECT_EQ(_motor.Vibrations.size(), pulses);
     }
 }
 
@@ -252,7 +252,7 @@ children:
 
     text.Get<UIButtonSkin>().OnBtnClick();
     EXPECT_TRUE(text.Get<Animator>().IsIn("SkinBtnShow"));
-    EXPECT_EQ(_vibrations.size(), 1U);
+    EXPECT_EQ(_motor.Vibrations.size(), 1U);
 }
 
 TEST_F(WidgetsTest, ProgressGlidesUpAndDropsAtOnce)
