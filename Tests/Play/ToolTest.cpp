@@ -2,6 +2,8 @@
 #include "Tests/Support/Process.h"
 #include "Tests/Support/TemporaryFolder.h"
 
+#include "Tools/Playtest/Benchmark/ChildProcess.h"
+
 #include "Game/Scripts/Items/ItemsPool/IItemsPool.h"
 #include "Game/Scripts/Items/ItemsSpawning/IItemsSpawner.h"
 
@@ -102,6 +104,23 @@ TEST_F(CommandLineTest, ALoggedErrorOrAStuckGameFailsTheRun)
 
     Replace("Scenes/Boot", "children: {}");
     expectFailure(R"("errors":0,"stuck":true)", R"("outcome":"stuck")");
+}
+
+TEST(ChildProcessTest, GivesItsLinesHowItEndedAndDoesNotOutliveItsOwner)
+{
+    ChildProcess printer(R"(printf 'first\n\nthird\nunfinished')");
+    for (const std::optional<std::string> line : {"first", "", "third"})
+        EXPECT_EQ(printer.ReadLine(), line);
+    EXPECT_EQ(printer.ReadLine(), std::nullopt);
+    EXPECT_TRUE(printer.Finish());
+
+    EXPECT_FALSE(ChildProcess("sh -c 'exit 3'").Finish());
+
+    const auto start = std::chrono::steady_clock::now();
+    {
+        const ChildProcess sleeper("sleep 60");
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
 }
 
 using InvariantsTest = PlayTest;

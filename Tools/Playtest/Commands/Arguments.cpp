@@ -38,6 +38,15 @@ std::optional<std::string> Arguments::TakeText(std::string_view option)
     return value;
 }
 
+bool Arguments::TakeFlag(std::string_view option)
+{
+    const auto found = std::ranges::find(_words, option);
+    if (found == _words.end())
+        return false;
+    _words.erase(found);
+    return true;
+}
+
 std::optional<int> Arguments::TakeCount(std::string_view option)
 {
     const std::optional<std::string> text = TakeText(option);

@@ -32,6 +32,9 @@ public:
     std::optional<int> TakeCount(std::string_view option);
     std::optional<Engine::Vec2Int> TakeSize(std::string_view option);
 
+    /// Whether the option, which has no value, is there.
+    bool TakeFlag(std::string_view option);
+
     /// `--seeds A..B`, which must be there.
     SeedRange TakeSeeds();
 

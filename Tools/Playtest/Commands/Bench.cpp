@@ -1,4 +1,6 @@
 #include "Tools/Playtest/Benchmark/BarePile.h"
+#include "Tools/Playtest/Benchmark/ChildProcess.h"
+#include "Tools/Playtest/Benchmark/DrawnSession.h"
 #include "Tools/Playtest/Benchmark/FullLevel.h"
 #include "Tools/Playtest/Benchmark/GameStart.h"
 #include "Tools/Playtest/Commands/Commands.h"
@@ -6,9 +8,13 @@
 
 #include "Game/Scripts/Core/GameManager.h"
 
+#include "Engine/Platform/Application.h"
 #include "Engine/Platform/OffscreenView.h"
 
 #include <malloc.h>
+#include <unistd.h>
+
+#include <fstream>
 
 namespace Playtest {
 
@@ -37,6 +43,8 @@ struct Figures {
     Timings FirstFrame;
     DrawStatistics Drawn;
     double HeapGrowth = 0; ///< Bytes.
+    double WorstFrameRatio = 0;
+    double PeakMemoryRatio = 0;
     int Errors = 0;
 };
 
@@ -97,7 +105,7 @@ void MeasureFrames(int fruitCount, FrameTimings& timings, Figures& figures)
 void MeasureDrawing(Figures& figures)
 {
     FullLevel level(FRUIT);
-    OffscreenView view({540, 960});
+    OffscreenView view(DRAWING_SIZE);
     if (!view.IsMultisampled())
         throw std::runtime_error("4x multisampling is not available, and drawing without it is no measure of the game");
 
@@ -108,11 +116,67 @@ void MeasureDrawing(Figures& figures)
     figures.Errors += CloseAndReport(level.GetSession());
 }
 
+/// One number from a result line of the form {"name":number,...}. Throws std::runtime_error when it is not there.
+double ReadFigure(const std::string& line, std::string_view name)
+{
+    const std::string key = fmt::format(R"("{}":)", name);
+    const std::size_t found = line.find(key);
+    if (found == std::string::npos)
+        throw std::runtime_error(fmt::format("no {} in {}", name, line));
+    return std::stod(line.substr(found + key.size()));
+}
+
+/// Runs the command, which prints one result line and ends well, and gives that line.
+std::string ResultOf(const std::string& command)
+{
+    ChildProcess child(command);
+    const std::optional<std::string> line = child.ReadLine();
+    if (!child.Finish() || !line)
+        throw std::runtime_error("failed: " + command);
+    return *line;
+}
+
+/// OpenAL's settings for its file driver writing to nowhere, which stands in for a sound card: it mixes as one does.
+class SoundDeviceSettings {
+public:
+    SoundDeviceSettings() { std::ofstream(_file) << "[general]\ndrivers = wave\n[wave]\nfile = /dev/null\n"; }
+    SoundDeviceSettings(const SoundDeviceSettings&) = delete;
+    SoundDeviceSettings& operator=(const SoundDeviceSettings&) = delete;
+    ~SoundDeviceSettings() { std::filesystem::remove(_file); }
+
+    const std::filesystem::path& File() const { return _file; }
+
+private:
+    std::filesystem::path _file =
+        std::filesystem::temp_directory_path() / fmt::format("fruit-stall-bench-{}-sound.conf", getpid());
+};
+
+/// The game's side is this program playing the drawn session in a fresh process of its own, rather than fruit-stall:
+/// only a session can be led through the menu, a level, a win and a restart by touches without a display. It is the
+/// game's own boot, content, renderer and sound device, run frame by frame as the window runs them, so it holds all
+/// that a player's process holds, and a little more: the session's checks and the player, and the view's picture.
+/// Being fresh, it shares nothing the bench has parsed or drawn before, so it meets every first use as a player does.
+void MeasureSession(Figures& figures)
+{
+    const std::filesystem::path folder = FindContentFolder().parent_path();
+    const SoundDeviceSettings sound;
+    const std::string game = ResultOf(fmt::format("env ALSOFT_CONF='{}' '{}' bench --session", sound.File().string(),
+                                                  (folder / "playtest").string()));
+    const std::string bare =
+        ResultOf(fmt::format("'{}' {} {}", (folder / "bare-window").string(), DRAWING_SIZE.x, DRAWING_SIZE.y));
+    figures.WorstFrameRatio = ReadFigure(game, "worst_frame_ratio");
+    figures.PeakMemoryRatio = ReadFigure(game, "peak_resident_kb") / ReadFigure(bare, "peak_resident_kb");
+    fmt::print(stderr, "the drawn session: {}; the bare window: {}\n", game, bare);
+}
+
 } // namespace
 
 bool RunBench(Arguments arguments, std::FILE* out)
 {
+    const bool isSessionOnly = arguments.TakeFlag("--session");
     arguments.Finish();
+    if (isSessionOnly)
+        return RunDrawnSession(out);
     Figures figures;
 
     fmt::print(stderr, "starting the game {} times\n", GAME_STARTS);
@@ -132,14 +196,17 @@ bool RunBench(Arguments arguments, std::FILE* out)
                2 * FRUIT);
     fmt::print(stderr, "drawing {} pictures\n", PICTURES);
     MeasureDrawing(figures);
+    fmt::print(stderr, "playing a drawn session in a process of its own, and then a bare window\n");
+    MeasureSession(figures);
 
     PrintResult(out,
                 R"({{"frame_us":{:.1f},"bare_physics_us":{:.1f},"frame_120_us":{:.1f},"draw_calls":{},"triangles":{},)"
-                R"("draw_ms":{:.1f},"level_start_ms":{:.1f},"first_frame_ms":{:.0f},"heap_growth_kb":{:.0f}}})",
+                R"("draw_ms":{:.1f},"level_start_ms":{:.1f},"first_frame_ms":{:.0f},"heap_growth_kb":{:.0f},)"
+                R"("worst_frame_ratio":{:.2f},"peak_memory_ratio":{:.2f}}})",
                 figures.Frame.Whole.Median() * 1e6, figures.Frame.BarePhysics.Median() * 1e6,
                 figures.DoubleFrame.Whole.Median() * 1e6, figures.Drawn.DrawCalls, figures.Drawn.Triangles,
                 figures.Draw.Median() * 1e3, figures.LevelStart.Median() * 1e3, figures.FirstFrame.Median() * 1e3,
-                figures.HeapGrowth / 1024);
+                figures.HeapGrowth / 1024, figures.WorstFrameRatio, figures.PeakMemoryRatio);
     return figures.Errors == 0;
 }
 

@@ -31,8 +31,12 @@ constexpr std::array COMMANDS{
             "Saves a PNG of every screen and notable moment, and of each level in mid-play. NAME is a series:\n"
             "      opening, menu, play, settings, boosters, fruit, win, lose, cheats, level, or one such as level-07.",
             RunShots},
-    Command{"bench", "", "Measures frames, drawing, level changes, the start and the heap. Times are medians.",
-            RunBench},
+    Command{
+        "bench", "[--session]",
+        "Measures frames, drawing, level changes, the start, the heap, the worst frame of a drawn session over\n"
+        "      its median, and its peak memory over a bare window's. Times are medians. With --session, plays only\n"
+        "      the drawn session, in this process, and prints its frames and peak memory.",
+        RunBench},
 };
 
 void PrintHelp(std::FILE* out)

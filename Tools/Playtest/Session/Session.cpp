@@ -56,7 +56,11 @@ Session::Session(const SessionOptions& options)
 
 void Session::Step(double seconds)
 {
-    _world->Step(seconds);
+    const auto step = [&] { _world->Step(seconds); };
+    if (_runFrame)
+        _runFrame(step);
+    else
+        step();
     _invariants.Check();
 }
 

@@ -38,9 +38,15 @@ class Session final {
 public:
     using Condition = std::function<bool()>;
 
+    /// Runs one frame of the game by calling `step` once, and may do more around it: draw it, or time it.
+    using FrameRunner = std::function<void(const std::function<void()>& step)>;
+
     static constexpr double FRAME_SECONDS = 1.0 / 60;
 
     explicit Session(const SessionOptions& options = {});
+
+    /// Every frame from now on goes through this runner, as a window would run it.
+    void RunFramesThrough(FrameRunner runner) { _runFrame = std::move(runner); }
 
     /// One frame.
     void Step(double seconds = FRAME_SECONDS);
@@ -80,6 +86,7 @@ private:
     std::map<std::string, int, std::less<>> _timesLogged;
     Engine::Log::Redirect _logRedirect;
     std::optional<Engine::World> _world;
+    FrameRunner _runFrame;
     Invariants _invariants;
 };
 
