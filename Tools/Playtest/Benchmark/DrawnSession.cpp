@@ -27,8 +27,7 @@ constexpr double FIRST_LEVEL_SECONDS = 8; ///< Of drops, before the level is won
 constexpr double LATER_LEVEL_SECONDS = 4;
 constexpr double LOOK_SECONDS = 1.5; ///< On a screen, before the way on is pressed.
 
-/// The boot's first frames are left out: they draw the first picture and the loading bar's start, which the start's
-/// own figure covers.
+/// The boot's first second is left out: it holds the first picture, which the start's own figure times.
 const long FRAMES_ASIDE = std::lround(1 / Session::FRAME_SECONDS);
 
 void Expect(bool happened, std::string_view what)
