@@ -185,6 +185,7 @@ TEST_F(MenuPlayTest, ANewcomerGoesThroughTheLoadingAndTheCoverIntoTheFirstLevel)
     ASSERT_TRUE(App().RunUntil([] { return Match::Current().has_value(); }));
     ASSERT_TRUE(overlay);
     EXPECT_EQ(overlay->Owner().FindInTree<Slider>()->Value(), 1);
+    EXPECT_EQ(overlay->Owner().FindInTree<Label>()->Text(), "Loading: 100.00%");
     EXPECT_TRUE(IsCoverDown());
 
     ASSERT_TRUE(App().RunUntil([&] { return !overlay && !IsCoverDown(); }));
