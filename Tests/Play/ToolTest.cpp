@@ -4,11 +4,14 @@
 
 #include "Tools/Playtest/Benchmark/ChildProcess.h"
 
+#include "Game/Scripts/Core/Singleton.h"
+#include "Game/Scripts/Items/Core/ItemsColors.h"
 #include "Game/Scripts/Items/ItemsPool/IItemsPool.h"
 #include "Game/Scripts/Items/ItemsSpawning/IItemsSpawner.h"
 
 #include "Engine/Data/Content.h"
 #include "Engine/Platform/Application.h"
+#include "Engine/Rendering/MeshRenderer.h"
 
 #include <gmock/gmock.h>
 
@@ -142,11 +145,19 @@ TEST_F(InvariantsTest, EachBreachIsReported)
         for (int fruit = CurrentMatch().Customers().front()->TargetAmount(); fruit >= 0; --fruit)
             HandToFirstCustomer();
     };
+    const auto unseen = [] {
+        GameCharacter& customer = *CurrentMatch().Customers().front();
+        const auto& colors = *Game::Scripts::Core::Singleton<Game::Scripts::Items::ItemsColors>::Instance();
+        customer.GetMeshRenderer()->SetMaterial(
+            colors.GetDefaultTypeMaterial(Game::Scripts::Characters::CharacterType::Incognito));
+        customer.SetItemPicked();
+    };
     const std::pair<std::string, std::function<void()>> breaches[] = {
         {"is in two places", [] { CurrentMatch().Get<IItemsPool>().ReleaseItem(*CurrentMatch().HeldFruit()); }},
         {"is nowhere", [] { Spawn(ItemId::Cherry); }},
         {"did not want", [] { HandToFirstCustomer(ItemId::Cherry); }},
         {"has more than it wanted", overfill},
+        {"took fruit without showing what it wanted", unseen},
     };
     for (const auto& [report, commit] : breaches) {
         BootIntoLevel(0);

@@ -224,6 +224,27 @@ TEST_F(QueueTest, AnIncognitoCustomerShowsItsWishOnReachingTheFrontRow)
     EXPECT_EQ(body.GetMaterial(), colors->GetMaterial(Grapes));
 }
 
+// The counter stands in front of row 0, as in the shipped levels, so a customer called while it steps up into row 0
+// never arrives there.
+TEST_F(QueueTest, AnIncognitoCustomerCalledOnItsWayToTheFrontRowShowsItsWishAtOnce)
+{
+    Start(Customers(R"({getherableItems: [Cherry], itemsAmount: 1, spawnCell: [0, 0]},
+                       {getherableItems: [Grapes], itemsAmount: 1, spawnCell: [0, 1], characterType: Incognito})") +
+          ", CharactersLocation: {finishCells: [{cellPosition: [0, -1], cellObject: Left},"
+          " {cellPosition: [1, -1], cellObject: Right}]}");
+    const auto colors = Assets::Load<ItemsColors>("Match/Colors");
+    Send(Cherry);
+    const GameCharacter& stranger = Queued(0);
+    Run(0.15);
+    ASSERT_TRUE(stranger.IsMoving() && stranger.Cell()->CellPosition == Vec2Int(0, 0));
+    EXPECT_EQ(stranger.GetMeshRenderer()->GetMaterial(), colors->GetDefaultTypeMaterial(CharacterType::Incognito));
+
+    EXPECT_EQ(Send(Grapes).Get(), &stranger);
+    EXPECT_EQ(stranger.GetMeshRenderer()->GetMaterial(), colors->GetMaterial(Grapes));
+    ASSERT_TRUE(RunUntil([&] { return stranger.IsFinished(); }));
+    EXPECT_EQ(stranger.GetMeshRenderer()->GetMaterial(), colors->GetMaterial(Grapes));
+}
+
 TEST_F(QueueTest, TheLabelCountsDownAndTheLastSlotTakesWhatIsLeft)
 {
     Start(Customers("{getherableItems: [Cherry], itemsAmount: 3}"));

@@ -2,6 +2,8 @@
 
 #include "Tools/Playtest/Session/Match.h"
 
+#include "Game/Scripts/Core/Singleton.h"
+#include "Game/Scripts/Items/Core/ItemsColors.h"
 #include "Game/Scripts/Items/ItemsPool/IItemsPool.h"
 #include "Game/Scripts/Items/ItemsSpawning/IItemsSpawner.h"
 #include "Game/Scripts/Items/ItemsSpawning/ItemsSpawningSettings.h"
@@ -9,6 +11,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Names.h"
+#include "Engine/Rendering/MeshRenderer.h"
 #include "Engine/Scene/SceneObject.h"
 
 #include <algorithm>
@@ -40,6 +43,13 @@ static std::vector<GameItem*> FruitOutOfPool(const Match& match)
             fruit.push_back(item.Get());
     }
     return fruit;
+}
+
+/// Dressed in the material of the fruit that it wants, which is all that the player sees of a wish.
+static bool ShowsWhatItWants(const GameCharacter& customer)
+{
+    const auto& colors = *Core::Singleton<Items::ItemsColors>::Instance();
+    return customer.GetMeshRenderer()->GetMaterial() == colors.GetMaterial(customer.CharacterTarget());
 }
 
 void Invariants::Check()
@@ -105,6 +115,8 @@ void Invariants::CheckCustomers(const Match& match)
         }
         if (std::max(carried, customer->CurrentAmount()) > customer->TargetAmount())
             Report(fmt::format("Customer {} has more than it wanted", customer->InstanceId()));
+        if (customer->CurrentAmount() > 0 && !ShowsWhatItWants(*customer))
+            Report(fmt::format("Customer {} took fruit without showing what it wanted", customer->InstanceId()));
     }
 }
 

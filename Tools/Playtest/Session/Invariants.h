@@ -11,7 +11,8 @@ class Match;
 /// What holds between any two frames of any match:
 /// - each fruit is in exactly one place: the pool, the hand, the field, on its way between them, or with a customer;
 /// - none has left through the crate's walls or floor;
-/// - no customer has more than it wanted, or anything else.
+/// - no customer has more than it wanted, or anything else;
+/// - none takes fruit without showing what it wants.
 class Invariants final {
 public:
     /// Logs an error for each breach that it has not reported before.

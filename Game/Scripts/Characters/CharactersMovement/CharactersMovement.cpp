@@ -135,6 +135,7 @@ Task<Result<Ref<GameCharacter>>> CharactersMovement::TryMoveCharacterToField(Ite
     _finishingCharacters.push_back(character);
     const CharacterCellEntity vacated = *character->Cell();
     character->SetIsGoingToFinish(true);
+    character->Reveal();
     character->MoveTo(*pickingCell, false, cancellation, OnReachedPickingCell).Forget();
     if (cancellation.IsCancelled())
         co_return Outcome::Cancelled();

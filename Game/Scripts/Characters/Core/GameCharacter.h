@@ -73,6 +73,10 @@ public:
     virtual Engine::Task<> MoveTo(CharacterCellEntity cell, bool instantly, Engine::CancellationToken cancellation,
                                   MovedCallback onMoved);
 
+    /// Shows what it wants, if it has hidden that so far. The queue does this when it sends the customer to the
+    /// counter, because fruit starts for the counter on its behalf at once.
+    virtual void Reveal() {}
+
     /// Takes the next carry slot, or the last one again, and lifts the arms.
     Engine::Transform& GetItemRoot();
 

@@ -6,6 +6,8 @@
 #include "Engine/Data/Type.h"
 #include "Engine/Rendering/MeshRenderer.h"
 
+#include <utility>
+
 namespace Game::Scripts::Characters {
 
 using namespace Engine;
@@ -19,13 +21,16 @@ void IncognitoGameCharacter::Setup(Items::ItemId characterTarget, int targetAmou
         Core::Singleton<Items::ItemsColors>::Instance()->GetDefaultTypeMaterial(CharacterType::Incognito));
 }
 
+void IncognitoGameCharacter::Reveal()
+{
+    if (!std::exchange(_isRevealed, true))
+        ShowTarget();
+}
+
 void IncognitoGameCharacter::OnMovedToCell()
 {
-    if (_isRevealed || Cell()->CellPosition.y != CharacterCellEntity::FRONT_ROW)
-        return;
-
-    _isRevealed = true;
-    ShowTarget();
+    if (Cell()->CellPosition.y == CharacterCellEntity::FRONT_ROW)
+        Reveal();
 }
 
 } // namespace Game::Scripts::Characters

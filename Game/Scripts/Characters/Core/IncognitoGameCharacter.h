@@ -4,10 +4,12 @@
 
 namespace Game::Scripts::Characters {
 
-/// A customer who hides what it wants until it arrives at a cell in row 0.
+/// A customer who hides what it wants until it arrives at a cell in row 0, or is called to the counter on its way
+/// there, whichever comes first.
 class IncognitoGameCharacter final : public GameCharacter {
 public:
     void Setup(Items::ItemId characterTarget, int targetAmount, std::optional<Engine::Vec2Int> defaultCell) override;
+    void Reveal() override;
 
     bool IsRevealed() const { return _isRevealed; }
 
