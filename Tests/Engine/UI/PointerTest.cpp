@@ -100,6 +100,25 @@ TEST_F(PointerTest, ASecondFingerPressesNothing)
     EXPECT_EQ(pad.Heard, "");
 }
 
+// Were the mouse's press to end in a click, a finger landing anywhere could buy what the mouse rests on.
+TEST_F(PointerTest, AFingerTakesOverAHeldMouseButtonWithoutAClick)
+{
+    Recorder& pad = ShowPad();
+    Feed.MouseMove(MIDDLE);
+    Feed.MouseDown();
+    Step();
+    Feed.FingerDown(0, MIDDLE);
+    Step();
+    EXPECT_EQ(std::exchange(pad.Heard, ""), "down up down ");
+
+    Feed.FingerUp(0);
+    Step();
+    EXPECT_EQ(std::exchange(pad.Heard, ""), "up click ");
+    Feed.MouseUp();
+    Step(2);
+    EXPECT_EQ(pad.Heard, "");
+}
+
 TEST_F(PointerTest, HitsAreListedTopmostFirstWithCollidersLast)
 {
     Spawn("{position: [0, 0, -10], components: {Camera: {}, ColliderRayCaster: {layers: [Default]}}}");
