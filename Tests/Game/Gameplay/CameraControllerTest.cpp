@@ -16,7 +16,8 @@ class CameraControllerTest : public WorldTest {
 protected:
     CameraControllerTest()
     {
-        AddFile("Settings/Camera", "{type: CameraSettings, fromApInitToApSpeed: 6, fromApToEndScreenSpeed: 100}");
+        AddFile("Settings/Camera", R"({type: CameraSettings, fromApInitToApSpeed: 6, fromApToEndScreenSpeed: 100,
+                                       fromApInitToApFovEase: InQuad, fromApToEndScreenFovEase: OutQuad})");
     }
 
     void EnterLevel()
@@ -67,6 +68,19 @@ TEST_F(CameraControllerTest, FollowsEachStatesAnchorAtItsRateWithoutOvershooting
     EXPECT_TRUE(IsNear(_pivot.Forward(), Axis::DOWN));
     Run(0.3);
     EXPECT_EQ(_rig.GetCamera().FieldOfView(), 30);
+}
+
+// Half way, an ease in has made a quarter of the change and an ease out three quarters.
+TEST_F(CameraControllerTest, EachZoomTakesTheEaseOfItsOwnState)
+{
+    EnterLevel();
+    Run(0.1);
+    EXPECT_NEAR(_rig.GetCamera().FieldOfView(), 47.5, 0.5);
+    Run(0.2);
+
+    _rig.ChangeState(CameraState::MoveToEndScreen);
+    Run(0.1);
+    EXPECT_NEAR(_rig.GetCamera().FieldOfView(), 32.5, 0.5);
 }
 
 TEST_F(CameraControllerTest, StaysWhereItIsWhenItsAnchorIsDestroyed)
