@@ -116,8 +116,10 @@ TEST_F(InstanceContainerTest, AFailureOrAChangeOfEntriesEndsThePass)
     EXPECT_THROW(_container.UnregisterAll(), std::runtime_error);
     first.AfterCall = [this] { _container.Register(std::make_shared<Data>()); };
     EXPECT_THROW(InstanceUpdater(_container).UpdateServices(), std::logic_error);
+    first.AfterCall = [this] { _container.Unregister<ISecond>(); };
+    EXPECT_THROW(InstanceUpdater(_container).UpdateServices(), std::logic_error);
 
-    EXPECT_EQ(_calls, (Lines{"a dispose", "a update"}));
+    EXPECT_EQ(_calls, (Lines{"a dispose", "a update", "a update", "b dispose"}));
 }
 
 using SingletonTest = WorldTest;

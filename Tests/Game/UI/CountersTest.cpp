@@ -161,18 +161,22 @@ TEST_F(CountersTest, AnUnlimitedCounterLeavesTheWinScreenUntilTheNextLevel)
     EXPECT_TRUE(At("Moves").IsActive());
 }
 
-TEST_F(CountersTest, TheDefeatAnimationCallsBackAndSwitchesItselfOff)
+TEST_F(CountersTest, TheDefeatAnimationHidesTheLowMovesBackgroundCallsBackAndSwitchesItselfOff)
 {
     Boot(R"({Moves: {components: {Animator: {controller: {triggers: [defeat], layers: [{
         states: [{name: Idle}, {name: Defeat, clip: {events: [{time: 0.1, call: DefeatAnimationComplete},
                                                               {time: 0.2, call: HideAnimationComplete}]}}],
         transitions: [{to: Defeat, trigger: defeat}]}]}}}}})");
     Play(1);
+    Moves().UpdateMovesLeft(0, false);
+    Step(2);
+    ASSERT_TRUE(At("Moves/Back").IsActive());
     int calls = 0;
     Moves().StartDefeatAnimation([&] { ++calls; });
     Run(0.5);
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(At("Moves").Get<Animator>().IsEnabled());
+    EXPECT_FALSE(At("Moves/Back").IsActive());
 }
 
 TEST_F(CountersTest, LeftOverMovesTurnIntoCoinsAndAResetUndoesTheTraces)
