@@ -72,6 +72,10 @@ class DisplayTest : public MainTest {
 protected:
     static constexpr Vec2Int WINDOW{180, 320};
 
+    /// Three times what the first level takes, whether or not the machine is busy. A game that can no longer be won
+    /// fails in this time, well before the test runner would stop it.
+    static constexpr std::chrono::seconds LONGEST_WIN{90};
+
     void SetUp() override
     {
         std::filesystem::create_directory_symlink(FindContentFolder(), Folder / "content");
@@ -89,7 +93,8 @@ protected:
         const int levelsBefore = OnDisk("Level");
         Process game = Start(_display + " LP_NUM_THREADS=2");
         const auto hasFailed = [&] { return HasLogged("error") || !game.IsRunning(); };
-        ASSERT_TRUE(WaitUntil([&] { return HasLogged(FIRST_PICTURE_MESSAGE) || hasFailed(); }));
+        ASSERT_TRUE(WaitUntil([&] { return HasLogged(FIRST_PICTURE_MESSAGE) || hasFailed(); }))
+            << "The first picture did not come up";
         Operate(fmt::format("search --name 'Fruit Stall' windowmove 0 0 windowsize {} {}", WINDOW.x, WINDOW.y));
 
         // A click that comes too early does no harm, so nothing here depends on how fast the game runs.
@@ -98,7 +103,10 @@ protected:
                 Operate(fmt::format("mousemove {} {} click 1 sleep 0.1", point.x, WINDOW.y - point.y));
             return OnDisk("Level") != levelsBefore || hasFailed();
         };
-        EXPECT_TRUE(WaitUntil(clickUntilWon, std::chrono::minutes(8)) && !hasFailed()) << Folder.Read("log");
+        const bool isWon = WaitUntil(clickUntilWon, LONGEST_WIN);
+        EXPECT_FALSE(hasFailed()) << "The game logged an error or ended:\n" << Folder.Read("log");
+        EXPECT_TRUE(isWon) << "The saved level stayed at " << levelsBefore << " through " << LONGEST_WIN.count()
+                           << " s of clicks";
         EXPECT_EQ(game.End(SIGKILL), -1);
     }
 
