@@ -114,7 +114,7 @@ void Atlas::ForgetDead()
     for (Page& page : _pages) {
         std::erase_if(page.Tenants, [](const auto& life) { return life.expired(); });
         if (page.Tenants.empty())
-            page.Shelves.clear();
+            page.Room.Clear();
     }
 }
 
@@ -128,7 +128,7 @@ AtlasPlace Atlas::Add(const Texture& texture)
     for (int page = 0;; ++page) {
         if (page == std::ssize(_pages))
             AddPage();
-        if (const std::optional<Vec2Int> corner = _pages[page].Reserve(cell)) {
+        if (const std::optional<Vec2Int> corner = _pages[page].Room.Reserve(cell)) {
             _pages[page].Tenants.push_back(texture.Life());
             UploadCell(ToCell(picture), *corner, page);
             const Vec2 texel(1.0f / PAGE_SIZE);
@@ -147,22 +147,7 @@ void Atlas::AddPage()
     Gl::SetSampling(GL_TEXTURE_2D_ARRAY, GL_LINEAR_MIPMAP_NEAREST);
     CopyPages(_texture, pages);
     _texture = std::move(larger);
-    _pages.emplace_back();
-}
-
-std::optional<Vec2Int> Atlas::Page::Reserve(Vec2Int cell)
-{
-    const auto suits = [&](const Shelf& shelf) {
-        return cell.y <= shelf.Height && 3 * cell.y >= 2 * shelf.Height && shelf.Cursor.x + cell.x <= PAGE_SIZE;
-    };
-    auto shelf = std::find_if(Shelves.begin(), Shelves.end(), suits);
-    if (shelf == Shelves.end()) {
-        const int top = Shelves.empty() ? 0 : Shelves.back().Cursor.y + Shelves.back().Height;
-        if (top + cell.y > PAGE_SIZE)
-            return std::nullopt;
-        shelf = Shelves.insert(shelf, {{0, top}, cell.y});
-    }
-    return std::exchange(shelf->Cursor, shelf->Cursor + Vec2Int(cell.x, 0));
+    _pages.push_back({Skyline(PAGE_SIZE), {}});
 }
 
 } // namespace Engine

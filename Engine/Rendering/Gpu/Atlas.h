@@ -2,6 +2,7 @@
 
 #include "Engine/Rendering/Gpu/AssetCache.h"
 #include "Engine/Rendering/Gpu/Gl.h"
+#include "Engine/Rendering/Gpu/Skyline.h"
 #include "Engine/Rendering/Texture.h"
 
 #include <optional>
@@ -38,16 +39,8 @@ public:
     void ForgetDead();
 
 private:
-    /// A row of cells, filled from the left.
-    struct Shelf {
-        Vec2Int Cursor;
-        int Height = 0;
-    };
-
     struct Page {
-        std::optional<Vec2Int> Reserve(Vec2Int cell);
-
-        std::vector<Shelf> Shelves;
+        Skyline Room;
         std::vector<std::weak_ptr<void>> Tenants;
     };
 
