@@ -22,6 +22,10 @@ void Model::OnLoad()
 {
     AddTo(_mesh, {});
     _bounds = _mesh.GetBounds();
+
+    // The mesh is kept for as long as the model, and grew a part at a time.
+    _mesh.Vertices.shrink_to_fit();
+    _mesh.Indices.shrink_to_fit();
 }
 
 } // namespace Engine
