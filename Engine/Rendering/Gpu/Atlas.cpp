@@ -1,6 +1,7 @@
 #include "Engine/Rendering/Gpu/Atlas.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Data/Content.h"
 #include "Engine/Rendering/Picture.h"
 
 #include <stdexcept>
@@ -57,6 +58,20 @@ Picture Halve(const Picture& picture)
     return half;
 }
 
+struct DecodedCell {
+    Vec2Int PictureSize;
+    Picture Cell;
+};
+
+/// The decoded picture is freed as soon as its cell is made: for a large one, that is a good part of the peak.
+DecodedCell DecodeCell(const Texture& texture)
+{
+    const Picture picture = texture.Decode();
+    if (!Atlas::CanHold(picture.Size))
+        throw std::invalid_argument("The picture " + texture.Path() + " is too large for the atlas");
+    return {picture.Size, ToCell(picture)};
+}
+
 void UploadCell(Picture cell, Vec2Int corner, int page)
 {
     glActiveTexture(GL_TEXTURE0 + Atlas::UNIT);
@@ -66,6 +81,29 @@ void UploadCell(Picture cell, Vec2Int corner, int page)
         glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, corner.x >> level, corner.y >> level, page, cell.Size.x,
                         cell.Size.y, 1, GL_RGBA, GL_UNSIGNED_BYTE, cell.Rgba.data());
     }
+}
+
+struct ContentPicture {
+    std::string Path;
+    Vec2Int Size;
+};
+
+/// Every picture of the content that a page can hold, tallest first.
+std::vector<ContentPicture> ListPictures(const Content& content)
+{
+    std::vector<ContentPicture> pictures;
+    for (std::string& path : content.List("", Texture::FILE_EXTENSION)) {
+        Log::Guard([&] {
+            const Vec2Int size = Picture::SizeOfPng(content.FindFile(path, Texture::FILE_EXTENSION).value());
+            if (Atlas::CanHold(size))
+                pictures.push_back({std::move(path), size});
+        });
+    }
+    std::ranges::sort(pictures, std::greater{}, [](const ContentPicture& picture) {
+        const Vec2Int cell = CellSize(picture.Size);
+        return std::pair(cell.y, cell.x);
+    });
+    return pictures;
 }
 
 /// Into the bound array texture.
@@ -92,15 +130,12 @@ bool Atlas::CanHold(Vec2Int pictureSize)
     return cell.x <= PAGE_SIZE && cell.y <= PAGE_SIZE;
 }
 
-Atlas::Atlas()
-{
-    AddPage();
-}
-
 AtlasPlace Atlas::PlaceOf(const Texture* texture)
 {
     if (!texture)
         return {};
+    if (!_layout)
+        LayOutContent();
     return _places.Get(*texture, [&] {
         AtlasPlace place;
         Log::Guard([&] { place = Add(*texture); });
@@ -113,41 +148,59 @@ void Atlas::ForgetDead()
     _places.ForgetDead();
     for (Page& page : _pages) {
         std::erase_if(page.Tenants, [](const auto& life) { return life.expired(); });
-        if (page.Tenants.empty())
+        if (page.Tenants.empty() && !page.IsLaidOut)
             page.Room.Clear();
     }
 }
 
+void Atlas::LayOutContent()
+{
+    _layout.emplace();
+    for (ContentPicture& picture : ListPictures(Content::Current())) {
+        const Cell place = FindRoom(CellSize(picture.Size));
+        _pages[place.Page].IsLaidOut = true;
+        _layout->emplace(std::move(picture.Path), LaidOut{place, picture.Size});
+    }
+    Resize(static_cast<int>(_pages.size()));
+}
+
 AtlasPlace Atlas::Add(const Texture& texture)
 {
-    const Picture picture = texture.Decode();
-    if (!CanHold(picture.Size))
-        throw std::invalid_argument("The picture " + texture.Path() + " is too large for the atlas");
+    auto [size, cellPicture] = DecodeCell(texture);
+    const auto laidOut = _layout->find(texture.Path());
+    const bool fitsLayout = laidOut != _layout->end() && laidOut->second.PictureSize == size;
+    const Cell cell = fitsLayout ? laidOut->second.Place : FindRoom(CellSize(size));
+    if (cell.Page >= _texturePages)
+        Resize(cell.Page + 1);
 
-    const Vec2Int cell = CellSize(picture.Size);
+    _pages[cell.Page].Tenants.push_back(texture.Life());
+    UploadCell(std::move(cellPicture), cell.Corner, cell.Page);
+    const Vec2 texel(1.0f / PAGE_SIZE);
+    return {Vec2(cell.Corner + PADDING) * texel, Vec2(size) * texel, static_cast<float>(cell.Page)};
+}
+
+Atlas::Cell Atlas::FindRoom(Vec2Int cell)
+{
     for (int page = 0;; ++page) {
         if (page == std::ssize(_pages))
-            AddPage();
-        if (const std::optional<Vec2Int> corner = _pages[page].Room.Reserve(cell)) {
-            _pages[page].Tenants.push_back(texture.Life());
-            UploadCell(ToCell(picture), *corner, page);
-            const Vec2 texel(1.0f / PAGE_SIZE);
-            return {Vec2(*corner + PADDING) * texel, Vec2(picture.Size) * texel, static_cast<float>(page)};
-        }
+            _pages.push_back({Skyline(PAGE_SIZE), {}});
+        if (const std::optional<Vec2Int> corner = _pages[page].Room.Reserve(cell))
+            return {page, *corner};
     }
 }
 
-void Atlas::AddPage()
+void Atlas::Resize(int pageCount)
 {
-    const int pages = static_cast<int>(_pages.size());
+    if (pageCount <= _texturePages)
+        return;
     Gl::Texture larger;
     glActiveTexture(GL_TEXTURE0 + UNIT);
     glBindTexture(GL_TEXTURE_2D_ARRAY, larger.Name());
-    glTexStorage3D(GL_TEXTURE_2D_ARRAY, LEVELS, GL_RGBA8, PAGE_SIZE, PAGE_SIZE, pages + 1);
+    glTexStorage3D(GL_TEXTURE_2D_ARRAY, LEVELS, GL_RGBA8, PAGE_SIZE, PAGE_SIZE, pageCount);
     Gl::SetSampling(GL_TEXTURE_2D_ARRAY, GL_LINEAR_MIPMAP_NEAREST);
-    CopyPages(_texture, pages);
+    CopyPages(_texture, _texturePages);
     _texture = std::move(larger);
-    _pages.push_back({Skyline(PAGE_SIZE), {}});
+    _texturePages = pageCount;
 }
 
 } // namespace Engine

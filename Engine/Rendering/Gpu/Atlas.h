@@ -5,7 +5,9 @@
 #include "Engine/Rendering/Gpu/Skyline.h"
 #include "Engine/Rendering/Texture.h"
 
+#include <map>
 #include <optional>
+#include <string>
 
 namespace Engine {
 
@@ -20,7 +22,12 @@ struct AtlasPlace {
 };
 
 /// Every picture that has been drawn, premultiplied and with mipmaps, in the pages of one array texture, so that a
-/// change of picture never ends a batch. A picture keeps its place for life; a page is reused once all on it are dead.
+/// change of picture never ends a batch.
+///
+/// When the first picture is asked for, the atlas lays out every picture of the content, tallest first, which takes
+/// fewer pages than laying them out in the order they are drawn, and makes the texture that large at once: growing it
+/// holds the old and the new texture together. Other pictures find room where they can, and add a page when they must.
+/// A picture keeps its place for life; a page that holds no laid-out place is reused once all on it are dead.
 /// The Renderer owns it.
 class Atlas {
 public:
@@ -29,8 +36,6 @@ public:
 
     /// Whether a picture of this size finds room on a page.
     static bool CanHold(Vec2Int pictureSize);
-
-    Atlas();
 
     /// Decodes and uploads a picture when it is first asked for. Null has no place, nor has a picture that cannot be
     /// had, which is logged once.
@@ -42,13 +47,34 @@ private:
     struct Page {
         Skyline Room;
         std::vector<std::weak_ptr<void>> Tenants;
+        bool IsLaidOut = false; ///< Holds places kept for pictures of the content, drawn or not.
     };
 
+    /// Where a picture's cell lies.
+    struct Cell {
+        int Page = 0;
+        Vec2Int Corner;
+    };
+
+    /// A place kept for a picture of the content, which fits only the picture of that size.
+    struct LaidOut {
+        Cell Place;
+        Vec2Int PictureSize;
+    };
+
+    void LayOutContent();
     AtlasPlace Add(const Texture& texture);
-    void AddPage();
+
+    /// Adds a page to the list when none has room, but not to the texture.
+    Cell FindRoom(Vec2Int cell);
+
+    /// Copies the pages into a larger texture, which holds both for a moment.
+    void Resize(int pageCount);
 
     Gl::Texture _texture;
+    int _texturePages = 0;
     std::vector<Page> _pages;
+    std::optional<std::map<std::string, LaidOut, std::less<>>> _layout; ///< By resource path; made on first use.
     AssetCache<AtlasPlace> _places;
 };
 
