@@ -18,14 +18,21 @@ void Model::AddTo(Mesh& mesh, Paint inherited) const
         part.AddTo(mesh, inherited);
 }
 
+const Mesh& Model::GetMesh() const
+{
+    if (!_mesh) {
+        AddTo(_mesh.emplace(), {});
+
+        // It grew a part at a time.
+        _mesh->Vertices.shrink_to_fit();
+        _mesh->Indices.shrink_to_fit();
+    }
+    return *_mesh;
+}
+
 void Model::OnLoad()
 {
-    AddTo(_mesh, {});
-    _bounds = _mesh.GetBounds();
-
-    // The mesh is kept for as long as the model, and grew a part at a time.
-    _mesh.Vertices.shrink_to_fit();
-    _mesh.Indices.shrink_to_fit();
+    _bounds = GetMesh().GetBounds();
 }
 
 } // namespace Engine

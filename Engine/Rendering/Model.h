@@ -4,6 +4,8 @@
 #include "Engine/Data/Asset.h"
 #include "Engine/Rendering/Modelling/ModelPart.h"
 
+#include <optional>
+
 namespace Engine {
 
 /// One mesh, described in data as lathed profiles and primitives and merged at load. Docs/Art.md explains the fields.
@@ -11,7 +13,9 @@ class Model final : public Asset {
 public:
     static void Describe(Type<Model>& type);
 
-    const Mesh& GetMesh() const { return _mesh; }
+    /// Made on loading. The Renderer lets go of it once it has its own copy; asked for again, it is made anew.
+    const Mesh& GetMesh() const;
+    void ReleaseMesh() const { _mesh.reset(); }
 
     /// In the model's own space.
     Bounds GetBounds() const { return _bounds; }
@@ -24,7 +28,7 @@ private:
 
     std::vector<ModelPart> _parts;
     std::optional<float> _gloss;
-    Mesh _mesh;
+    mutable std::optional<Mesh> _mesh;
     Bounds _bounds;
 };
 

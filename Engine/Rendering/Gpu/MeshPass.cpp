@@ -49,7 +49,11 @@ void MeshPass::Draw(std::span<const DrawQueue::PlacedModel> models, const View& 
 
 const GpuMesh& MeshPass::MeshOf(const Model& model)
 {
-    return _meshes.Get(model, [&] { return GpuMesh(model.GetMesh(), _atlas); });
+    return _meshes.Get(model, [&] {
+        GpuMesh copy(model.GetMesh(), _atlas);
+        model.ReleaseMesh();
+        return copy;
+    });
 }
 
 void MeshPass::FindSightings(std::span<const DrawQueue::PlacedModel> models, const View& view)
