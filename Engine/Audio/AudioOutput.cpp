@@ -1,56 +1,51 @@
 #include "Engine/Audio/AudioOutput.h"
 
+#include "Engine/Audio/Limiter.h"
 #include "Engine/Audio/Voice.h"
-#include "Engine/Core/Log.h"
-#include "Engine/Core/MutedStderr.h"
 #include "Engine/Scene/ComponentSet.h"
 #include "Engine/Scene/World.h"
 
 #include <functional>
 #include <list>
+#include <stdexcept>
 
 namespace Engine {
 
 struct AudioOutput::Device {
+    explicit Device(int channelCount) : ChannelCount(channelCount), Peaks(RATE, channelCount) {}
+
     std::unique_ptr<ALCdevice, decltype(&alcCloseDevice)> Handle{nullptr, alcCloseDevice};
     std::unique_ptr<ALCcontext, decltype(&alcDestroyContext)> Context{nullptr, alcDestroyContext};
+    int ChannelCount;
     ClipBuffers Buffers;
     std::list<Voice> Voices;
+    Limiter Peaks; ///< Only the mixing thread touches it.
 };
 
-/// Takes the device over. Null when there is none, or it cannot mix as asked.
-static std::unique_ptr<AudioOutput> Open(ALCdevice* handle, std::vector<ALCint> attributes)
+std::unique_ptr<AudioOutput> AudioOutput::Open(int channelCount)
 {
-    if (!handle)
+    if (channelCount != 1 && channelCount != 2)
+        throw std::invalid_argument("An audio output has one channel or two");
+
+    auto device = std::make_unique<Device>(channelCount);
+    device->Handle.reset(alcLoopbackOpenDeviceSOFT(nullptr));
+    if (!device->Handle)
         return nullptr;
 
     // Nothing is placed in space, so headphones get the plain mix too.
-    attributes.insert(attributes.end(), {ALC_HRTF_SOFT, ALC_FALSE, 0});
-
-    auto device = std::make_unique<AudioOutput::Device>();
-    device->Handle.reset(handle);
-    device->Context.reset(alcCreateContext(handle, attributes.data()));
+    const ALCint attributes[] = {ALC_FREQUENCY,
+                                 RATE,
+                                 ALC_FORMAT_CHANNELS_SOFT,
+                                 channelCount == 1 ? ALC_MONO_SOFT : ALC_STEREO_SOFT,
+                                 ALC_FORMAT_TYPE_SOFT,
+                                 ALC_FLOAT_SOFT,
+                                 ALC_HRTF_SOFT,
+                                 ALC_FALSE,
+                                 0};
+    device->Context.reset(alcCreateContext(device->Handle.get(), attributes));
     if (!device->Context || !alcMakeContextCurrent(device->Context.get()))
         return nullptr;
     return std::make_unique<AudioOutput>(std::move(device));
-}
-
-std::unique_ptr<AudioOutput> AudioOutput::OpenDevice()
-{
-    std::unique_ptr<AudioOutput> output;
-    {
-        const MutedStderr muted;
-        output = Open(alcOpenDevice(nullptr), {});
-    }
-    if (!output)
-        Log::Info("No sound device: playing silently");
-    return output;
-}
-
-std::unique_ptr<AudioOutput> AudioOutput::OpenLoopback()
-{
-    return Open(alcLoopbackOpenDeviceSOFT(nullptr), {ALC_FREQUENCY, LOOPBACK_RATE, ALC_FORMAT_CHANNELS_SOFT,
-                                                     ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT});
 }
 
 AudioOutput::AudioOutput(std::unique_ptr<Device> device) : _device(std::move(device)) {}
@@ -71,19 +66,23 @@ void AudioOutput::Update()
     }
 }
 
-std::vector<float> AudioOutput::Mix(int sampleCount)
+void AudioOutput::Mix(std::span<float> samples)
 {
-    std::vector<float> samples(sampleCount);
-    alcRenderSamplesSOFT(_device->Handle.get(), samples.data(), sampleCount);
+    alcRenderSamplesSOFT(_device->Handle.get(), samples.data(),
+                         static_cast<ALCsizei>(samples.size() / static_cast<std::size_t>(_device->ChannelCount)));
+    _device->Peaks.Process(samples);
+}
+
+std::vector<float> AudioOutput::Mix(int frameCount)
+{
+    std::vector<float> samples(static_cast<std::size_t>(frameCount * _device->ChannelCount));
+    Mix(samples);
     return samples;
 }
 
-void AudioOutput::SetPaused(bool paused)
+int AudioOutput::ChannelCount() const
 {
-    if (paused)
-        alcDevicePauseSOFT(_device->Handle.get());
-    else
-        alcDeviceResumeSOFT(_device->Handle.get());
+    return _device->ChannelCount;
 }
 
 } // namespace Engine

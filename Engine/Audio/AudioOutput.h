@@ -1,36 +1,35 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace Engine {
 
-/// Makes the current world's audio sources heard, through OpenAL. The application owns the one there is, for its whole
-/// run.
+/// Mixes the current world's audio sources, through OpenAL, into samples that a sound card or a test takes, and keeps
+/// the peaks of that mix under a Limiter's ceiling. The application owns the one there is, for its whole run.
 class AudioOutput {
 public:
-    static constexpr int LOOPBACK_RATE = 44100;
+    static constexpr int RATE = 44100;
 
-    /// The system's sound device. Null, after one line in the log, when there is none.
-    static std::unique_ptr<AudioOutput> OpenDevice();
-
-    /// A device that mixes into memory, for measuring.
-    static std::unique_ptr<AudioOutput> OpenLoopback();
+    /// One channel, or two as loudspeakers get them. Null when OpenAL cannot mix so.
+    static std::unique_ptr<AudioOutput> Open(int channelCount);
 
     ~AudioOutput();
 
     /// After each frame: starts, stops, feeds and adjusts the voices to match the sources.
     void Update();
 
-    /// A loopback device's next samples, mono, -1 to 1.
-    std::vector<float> Mix(int sampleCount);
+    /// The next frames, -1 to 1; with two channels, left and right take turns. A sound card's thread may call it while
+    /// the main thread updates.
+    void Mix(std::span<float> samples);
+    std::vector<float> Mix(int frameCount);
 
-    /// Holds every voice where it is, for as long as the world stands still.
-    void SetPaused(bool paused);
+    int ChannelCount() const;
 
     struct Device;
 
-    /// For the two functions that open one.
+    /// For Open.
     explicit AudioOutput(std::unique_ptr<Device> device);
 
 private:

@@ -1,6 +1,5 @@
 #include "Engine/Platform/Application.h"
 
-#include "Engine/Audio/AudioOutput.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Data/Content.h"
 #include "Engine/Haptics/Haptics.h"
@@ -8,6 +7,7 @@
 #include "Engine/Platform/DeviceMotor.h"
 #include "Engine/Platform/FramePacer.h"
 #include "Engine/Platform/InputEvents.h"
+#include "Engine/Platform/SoundCard.h"
 #include "Engine/Platform/Window.h"
 #include "Engine/Rendering/Renderer.h"
 #include "Engine/Scene/SceneLoad.h"
@@ -82,7 +82,7 @@ public:
         Log::Info("{}", FIRST_PICTURE_MESSAGE);
 
         // Looking for these takes long enough to be worth doing behind a picture.
-        _audio = AudioOutput::OpenDevice();
+        _soundCard = SoundCard::Open();
         Haptics::SetMotor(&_motor.emplace());
 
         _pacer.Restart();
@@ -101,8 +101,8 @@ private:
         FollowWindow();
 
         _world.Step(seconds);
-        if (_audio)
-            _audio->Update();
+        if (_soundCard)
+            _soundCard->Update();
 
         _window.SetOrientation(World::Get<Screen>().WantedOrientation);
         _window.OfferKeyboard(bool(World::Get<KeyboardFocus>().Holder));
@@ -114,14 +114,14 @@ private:
     {
         constexpr int SIGNAL_CHECK_MILLISECONDS = 200;
 
-        if (_audio)
-            _audio->SetPaused(true);
+        if (_soundCard)
+            _soundCard->SetPaused(true);
         while (_window.IsMinimised() && !isAskedToEnd) {
             SDL_WaitEventTimeout(nullptr, SIGNAL_CHECK_MILLISECONDS);
             ReadEvents();
         }
-        if (_audio)
-            _audio->SetPaused(false);
+        if (_soundCard)
+            _soundCard->SetPaused(false);
         _pacer.Restart();
     }
 
@@ -146,7 +146,7 @@ private:
     std::shared_ptr<Content> _content;
     Window _window;
     Renderer _renderer;
-    std::unique_ptr<AudioOutput> _audio;
+    std::unique_ptr<SoundCard> _soundCard;
     std::optional<DeviceMotor> _motor;
     World _world;
 

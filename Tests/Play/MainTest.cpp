@@ -31,7 +31,7 @@ protected:
     Process Start(const std::string& environment)
     {
         Folder.Write("log", "");
-        return Process(fmt::format("env -i -C / HOME={} ASAN_OPTIONS=detect_leaks=0 ALSOFT_DRIVERS=none {} {} 2>>{}",
+        return Process(fmt::format("env -i -C / HOME={} ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=none {} {} 2>>{}",
                                    (Folder / "home").string(), environment, (Folder / "game").string(),
                                    (Folder / "log").string()));
     }

@@ -49,7 +49,7 @@ protected:
         for (long frames = std::lround(seconds / FRAME_SECONDS); frames > 0; --frames) {
             Step();
             Output->Update();
-            const Samples frame = Output->Mix(AudioOutput::LOOPBACK_RATE / 60);
+            const Samples frame = Output->Mix(AudioOutput::RATE / 60);
             heard.insert(heard.end(), frame.begin(), frame.end());
         }
         return heard;
@@ -72,7 +72,7 @@ protected:
         Mixer().TransitionTo(*Assets::Load<AudioSnapshot>("Sounds/Mixer/" + snapshot), seconds);
     }
 
-    std::unique_ptr<AudioOutput> Output = AudioOutput::OpenLoopback();
+    std::unique_ptr<AudioOutput> Output = AudioOutput::Open(1);
 };
 
 TEST_F(AudioTest, TheMasterVolumeScalesEveryGroupDownToSilence)
@@ -150,10 +150,10 @@ TEST_F(AudioTest, MusicPlaysThroughALongFrameAndRecoversFromAStall)
 {
     Play(TUNE);
     Listen(0.5);
-    Output->Mix(AudioOutput::LOOPBACK_RATE);
+    Output->Mix(AudioOutput::RATE);
     EXPECT_GT(Loudness(Output->Mix(4000)), 0.002f);
 
-    Output->Mix(2 * AudioOutput::LOOPBACK_RATE);
+    Output->Mix(2 * AudioOutput::RATE);
     ASSERT_LT(Loudness(Output->Mix(4000)), 1e-6f);
     EXPECT_GT(Loudness(Listen(0.3)), 0.002f);
 }

@@ -44,7 +44,7 @@ protected:
     [[noreturn]] void Run(Routine (*script)(Desktop&)) const
     {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("ALSOFT_DRIVERS", "none", 1);
+        setenv("SDL_AUDIODRIVER", "none", 1);
         setenv("XDG_DATA_HOME", (_home / "").c_str(), 1);
         setenv("LANG", "xx_YY.UTF-8", 1);
         setenv("LANGUAGE", "es_MX:en", 1);

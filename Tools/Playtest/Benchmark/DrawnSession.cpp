@@ -8,9 +8,9 @@
 #include "Game/Scripts/Cheats/EzCheats.h"
 #include "Game/Scripts/Core/GameManager.h"
 
-#include "Engine/Audio/AudioOutput.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Platform/OffscreenView.h"
+#include "Engine/Platform/SoundCard.h"
 
 #include <cmath>
 
@@ -81,8 +81,8 @@ bool RunDrawnSession(std::FILE* out)
     OffscreenView view(DRAWING_SIZE);
     if (!view.IsMultisampled())
         throw std::runtime_error("4x multisampling is not available, and drawing without it is no measure of the game");
-    const std::unique_ptr<AudioOutput> audio = AudioOutput::OpenDevice();
-    if (!audio)
+    const std::unique_ptr<SoundCard> sound = SoundCard::Open();
+    if (!sound)
         throw std::runtime_error("No sound device, and the game's memory is not measured without one");
 
     // A frame is what the window's loop does in one: the step, the sound and the picture.
@@ -91,7 +91,7 @@ bool RunDrawnSession(std::FILE* out)
     session.RunFramesThrough([&](const std::function<void()>& step) {
         const auto frame = [&] {
             step();
-            audio->Update();
+            sound->Update();
             view.Draw();
         };
         if (++frameCount <= FRAMES_ASIDE)

@@ -12,9 +12,6 @@
 #include "Engine/Platform/OffscreenView.h"
 
 #include <malloc.h>
-#include <unistd.h>
-
-#include <fstream>
 
 namespace Playtest {
 
@@ -136,32 +133,20 @@ std::string ResultOf(const std::string& command)
     return *line;
 }
 
-/// OpenAL's settings for its file driver writing to nowhere, which stands in for a sound card: it mixes as one does.
-class SoundDeviceSettings {
-public:
-    SoundDeviceSettings() { std::ofstream(_file) << "[general]\ndrivers = wave\n[wave]\nfile = /dev/null\n"; }
-    SoundDeviceSettings(const SoundDeviceSettings&) = delete;
-    SoundDeviceSettings& operator=(const SoundDeviceSettings&) = delete;
-    ~SoundDeviceSettings() { std::filesystem::remove(_file); }
-
-    const std::filesystem::path& File() const { return _file; }
-
-private:
-    std::filesystem::path _file =
-        std::filesystem::temp_directory_path() / fmt::format("fruit-stall-bench-{}-sound.conf", getpid());
-};
+/// SDL's file driver writing to nowhere stands in for a sound card: it asks for the mix at a card's pace, and the
+/// game's sound card plays it as it would play a real one.
+constexpr std::string_view SOUND_CARD = "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null";
 
 /// The game's side is this program playing the drawn session in a fresh process of its own, rather than fruit-stall:
 /// only a session can be led through the menu, a level, a win and a restart by touches without a display. It is the
-/// game's own boot, content, renderer and sound device, run frame by frame as the window runs them, so it holds all
-/// that a player's process holds, and a little more: the session's checks and the player, and the view's picture.
+/// game's own boot, content, renderer, mixer and sound card, run frame by frame as the window runs them, so it holds
+/// all that a player's process holds, and a little more: the session's checks and the player, and the view's picture.
 /// Being fresh, it shares nothing the bench has parsed or drawn before, so it meets every first use as a player does.
 void MeasureSession(Figures& figures)
 {
     const std::filesystem::path folder = FindContentFolder().parent_path();
-    const SoundDeviceSettings sound;
-    const std::string game = ResultOf(fmt::format("env ALSOFT_CONF='{}' '{}' bench --session", sound.File().string(),
-                                                  (folder / "playtest").string()));
+    const std::string game =
+        ResultOf(fmt::format("env {} '{}' bench --session", SOUND_CARD, (folder / "playtest").string()));
     const std::string bare =
         ResultOf(fmt::format("'{}' {} {}", (folder / "bare-window").string(), DRAWING_SIZE.x, DRAWING_SIZE.y));
     figures.WorstFrameRatio = ReadFigure(game, "worst_frame_ratio");
