@@ -42,7 +42,8 @@ Session::Session(const SessionOptions& options)
               _errors.emplace_back(message);
           else
               ++_timesLogged[std::string(message)];
-      })
+      }),
+      _audio(options.Listens ? AudioOutput::Open(2) : nullptr)
 {
     _world.emplace(WorldOptions{.Files = options.Files,
                                 .Seed = options.Seed,
@@ -62,6 +63,11 @@ void Session::Step(double seconds)
     else
         step();
     _invariants.Check();
+    if (_audio) {
+        _audio->Update();
+        const std::vector<float> frame = _audio->Mix(static_cast<int>(std::lround(seconds * AudioOutput::RATE)));
+        _heard.insert(_heard.end(), frame.begin(), frame.end());
+    }
 }
 
 void Session::Run(double seconds)

@@ -4,6 +4,7 @@
 
 #include "Game/Scripts/Core/UIState.h"
 
+#include "Engine/Audio/AudioOutput.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/World.h"
@@ -30,6 +31,7 @@ struct SessionOptions {
     std::filesystem::path PreferencesFile; ///< Empty keeps them in memory.
     std::string Language = "en";
     Engine::Vec2Int ScreenSize = Engine::Screen{}.Size;
+    bool Listens = false; ///< Mixes the game's sound into memory, frame by frame, as a sound card would play it.
 };
 
 /// One run of the shipped game, from its boot scene, on a stepped clock and without a window. It owns the current
@@ -79,12 +81,18 @@ public:
     /// How many information lines so far were exactly this.
     int CountLogged(std::string_view message) const;
 
+    /// What a listening session has sounded since the last call: stereo, left and right in turn, -1 to 1, at
+    /// AudioOutput::RATE.
+    std::vector<float> TakeHeard() { return std::exchange(_heard, {}); }
+
 private:
     bool TapWhenFound(const std::function<std::optional<Engine::Vec2>()>& findPoint, double seconds);
 
     std::vector<std::string> _errors;
     std::map<std::string, int, std::less<>> _timesLogged;
     Engine::Log::Redirect _logRedirect;
+    std::unique_ptr<Engine::AudioOutput> _audio; ///< Before the world, which ends first.
+    std::vector<float> _heard;
     std::optional<Engine::World> _world;
     FrameRunner _runFrame;
     Invariants _invariants;

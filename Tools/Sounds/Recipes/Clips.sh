@@ -48,23 +48,23 @@ landings() {
         clip "Land$1$((++variant))" "$2" "$3"
     done
 }
-landings Small 0.22 -24 330 370 415
-landings Medium 0.26 -22 220 247 277
-landings Large 0.3 -20 140 156 175
+landings Small 0.22 -17 330 370 415
+landings Medium 0.26 -15 220 247 277
+landings Large 0.3 -13 140 156 175
 
 variant=0
 for hertz in 294 330 392 440; do
     bubble 0 0 $hertz
     thump 0 -9 $((hertz / 2))
     juice 0.004 -10 $((hertz * 2))
-    clip "Merge$((++variant))" 0.3 -18
+    clip "Merge$((++variant))" 0.3 -11
 done
 
 combo=1
 for semitones in 0 2 4 5 7 9 12; do
     notes 0 0 $marimba 230 'Gc[eg]4' $semitones
     notes 0.13 $((combo - 10)) $celesta 230 "c'6" $semitones
-    clip "Combo$((++combo))" 0.8 -18
+    clip "Combo$((++combo))" 0.8 -11
 done
 
 # ---- Boosters ----
@@ -74,19 +74,19 @@ noise 0 -3 0.3 1100 tremolo 38 85 fade t 0.004 0.3 0.28
 tone 0.01 -5 0.5 760/70
 juice 0.07 -8 520
 juice 0.19 -15 700
-clip Booster2 0.5 -18
+clip Booster2 0.5 -11
 
 notes 0 0 $harp 330 "CEGcegc'6"
 notes 0.18 -4 $celesta 260 "gc'e'g'c''6"
 swell 0.1 -22 0.8 8000
-clip Booster3 1.2 -18
+clip Booster3 1.2 -11
 
 swell 0 -7 0.2 600
 swell 0.06 -5 0.2 1300
 swell 0.13 -6 0.18 2800
 bubble 0.28 0 392
 juice 0.29 -11 880
-clip Booster4 0.6 -18
+clip Booster4 0.6 -11
 
 # Planks knock at each turn of the crate, and the fruit tumbles after them.
 while read -r at gain hertz; do
@@ -105,32 +105,32 @@ done <<'KNOCKS'
 1.06  -5  400
 1.22  -9  480
 KNOCKS
-clip CrateShake 1.5 -20
+clip CrateShake 1.5 -13
 
 swell 0 0 0.16 700
 swell 0.06 -2 0.2 1500
-clip HammerMove 0.28 -24
+clip HammerMove 0.28 -17
 
 knock 0 0 470
 thump 0 -2 130
 tone 0.005 -7 0.55 700/380
-clip HammerHit 0.35 -18
+clip HammerHit 0.35 -11
 
 # ---- Customers ----
 
 bubble 0 0 523
 tone 0.045 -6 0.25 1568
-clip TakeItem 0.2 -21
+clip TakeItem 0.2 -14
 
 tone 0 0 0.26 780/130
 burst 0 -14 0.08 1800
-clip DropItem 0.18 -22
+clip DropItem 0.18 -15
 
 variant=0
 for phrase in "gc'6" "egd'6" "ac'e'6"; do
     notes 0 0 $celesta 190 "$phrase"
     notes 0 -5 $marimba 190 "$phrase" -12
-    clip "Served$((++variant))" 0.75 -20
+    clip "Served$((++variant))" 0.75 -13
 done
 
 # ---- Interface ----
@@ -139,22 +139,22 @@ variant=0
 for hertz in 740 784 830; do
     knock 0 -4 $hertz
     bubble 0 0 $((hertz * 2 / 3))
-    clip "ButtonTap$((++variant))" 0.12 -23
+    clip "ButtonTap$((++variant))" 0.12 -16
 done
 
 notes 0 0 $marimba 130 '[E_B][_EA]3'
 notes 0 -7 $clarinet 130 '.E_E' -12
-clip CannotAfford 0.5 -20
+clip CannotAfford 0.5 -13
 
 tone 0 0 0.25 880/500
 tone 0.065 -1 0.3 587/300
 swell 0 -16 0.15 1600
-clip ClosePopup 0.24 -22
+clip ClosePopup 0.24 -15
 
 swell 0 0 0.35 500
 swell 0.08 -3 0.42 1100
 noise 0.1 -9 0.45 2600 tremolo 22 60 fade h 0.15 0.45 0.3
-clip Cover 0.58 -25
+clip Cover 0.58 -18
 
 at=0
 gain=0
@@ -162,11 +162,11 @@ for hertz in 2093 2637 2349 3136 2637 3520 3136 2637 3520 4186; do
     coin "$at" $((gain--)) $hertz
     at=$(calc "$at + 0.05 + $hertz % 3 * 0.012")
 done
-clip Coins 0.85 -21
+clip Coins 0.85 -14
 
 coin 0 -3 1760
 coin 0.045 0 2637
-clip MovesToCoins 0.28 -23
+clip MovesToCoins 0.28 -16
 
 # ---- The end of a level ----
 
@@ -174,12 +174,12 @@ notes 0 0 $flute 150 "Gce g2e2 fga2 b2 c'8"
 notes 0 -2 $xylophone 150 "Gce g2e2 fga2 b2 c'8"
 notes 0.3 -2 $pizzicato 150 '[C,EG]4 [F,FA]4 [G,DB]2 [C,EGc]8'
 notes 1.3 -7 $glockenspiel 300 "cegc'12"
-clip Victory 2.8 -17
+clip Victory 2.8 -10
 
 # More of a shrug than a lament.
 notes 0 0 $clarinet 112 'A2G2 F2_E2 D3^C/D/ =C6'
 notes 0 -3 $pizzicato 112 '[F,C]4 [_A,,C]4 [G,,B,]4 [C,G,]6'
-clip Defeat 2.7 -19
+clip Defeat 2.7 -12
 
 for at in 0 0.11; do
     burst $at 0 0.2 1500
@@ -187,4 +187,4 @@ for at in 0 0.11; do
 done
 noise 0.05 -15 1 5500 tremolo 27 80 fade t 0.05 1 0.9
 notes 0.16 -14 $celesta 240 "g'e'a'g'c''4"
-clip Confetti 1.1 -19
+clip Confetti 1.1 -12
