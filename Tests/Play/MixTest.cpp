@@ -18,10 +18,8 @@ using namespace Playtest;
 constexpr double PLAY_LOUDNESS = -16;
 constexpr double PLAY_TOLERANCE = 2;
 
-/// How far the tutorial and the end screens may lie from play. The menu has only the music and the market to be heard,
-/// and the music stays under the effects, so it is allowed to lie a little further below.
+/// How far the tutorial, the menu and the end screens may lie from play.
 constexpr double SCREEN_TOLERANCE = 3;
-constexpr double MENU_TOLERANCE = 4;
 
 /// dBFS, between the samples too.
 constexpr double HIGHEST_TRUE_PEAK = -1;
@@ -30,6 +28,8 @@ constexpr double HIGHEST_TRUE_PEAK = -1;
 constexpr double MUSIC_UNDER_EFFECTS = 2;
 
 constexpr int LUNCH_BREAK = 6; ///< The first level with a clock, which keeps every kind of effect busy.
+constexpr double MINUTE = 60;
+constexpr std::uint64_t SEED = 1;
 
 struct Loudness {
     double Integrated = 0; ///< LUFS.
@@ -82,7 +82,7 @@ protected:
     /// Only this group of the mixer is heard.
     static SessionOptions Alone(const std::string& group)
     {
-        SessionOptions options = Listening(SessionOptions::AtLevel(LUNCH_BREAK));
+        SessionOptions options = Listening(SessionOptions::AtLevel(LUNCH_BREAK, SEED));
         options.Files = std::make_shared<Content>(FindContentFolder());
         for (const std::string other : {"Music", "Ambience", "Effects", "Interface"}) {
             if (other != group)
@@ -99,20 +99,29 @@ protected:
         return Measure(App().TakeHeard());
     }
 
-    /// The careful player drops a fruit a second, for this long or until the level ends.
+    /// As a player drops, a fruit a second wherever the finger happens to be, rather than where it merges best. Fails
+    /// the test if the level ends first.
     Loudness Play(double seconds)
     {
+        AutoPlayer ordinary(App(), AimOf(PlayerKind::Careless, SEED));
         App().TakeHeard();
         const double end = Time::Now() + seconds;
-        (void)Careful().PlayUntil([end] { return Time::Now() >= end; });
+        EXPECT_TRUE(ordinary.PlayUntil([end] { return Time::Now() >= end; }))
+            << "The level ended after " << seconds - (end - Time::Now()) << " s";
         return Measure(App().TakeHeard());
+    }
+
+    /// From the start of the options' level.
+    Loudness PlayAMinute(const SessionOptions& options)
+    {
+        BootIntoLevel(options);
+        return Play(MINUTE);
     }
 };
 
 TEST_F(MixTest, AMatchIsAsLoudAsAPhonesOtherAppsAndNeverClipsEvenAtItsEnd)
 {
-    BootIntoLevel(Listening(SessionOptions::AtLevel(LUNCH_BREAK)));
-    const Loudness play = Play(60);
+    const Loudness play = PlayAMinute(Listening(SessionOptions::AtLevel(LUNCH_BREAK, SEED)));
     EXPECT_NEAR(play.Integrated, PLAY_LOUDNESS, PLAY_TOLERANCE);
     ExpectNoClipping(play);
 
@@ -131,25 +140,26 @@ TEST_F(MixTest, AMatchIsAsLoudAsAPhonesOtherAppsAndNeverClipsEvenAtItsEnd)
 
 TEST_F(MixTest, TheTutorialAndTheMenuAreNearlyAsLoudAsPlay)
 {
+    const Loudness play = PlayAMinute(Listening(SessionOptions::AtLevel(LUNCH_BREAK, SEED)));
+
     Boot(Listening({}));
     ASSERT_TRUE(Careful().EnterLevel());
     const Loudness tutorial = Play(20);
-    EXPECT_NEAR(tutorial.Integrated, PLAY_LOUDNESS, SCREEN_TOLERANCE);
+    EXPECT_NEAR(tutorial.Integrated, play.Integrated, SCREEN_TOLERANCE);
     ExpectNoClipping(tutorial);
 
+    // Only the music and the market are heard over the road.
     Boot(Listening(SessionOptions::AtLevel(LUNCH_BREAK)));
     ASSERT_TRUE(App().WaitFor(UIState::Start));
     const Loudness menu = Listen(20);
-    EXPECT_NEAR(menu.Integrated, PLAY_LOUDNESS, MENU_TOLERANCE);
+    EXPECT_NEAR(menu.Integrated, play.Integrated, SCREEN_TOLERANCE);
     ExpectNoClipping(menu);
 }
 
 TEST_F(MixTest, TheMusicStaysUnderTheEffects)
 {
-    BootIntoLevel(Alone("Effects"));
-    const Loudness effects = Play(60);
-    BootIntoLevel(Alone("Music"));
-    const Loudness music = Play(60);
+    const Loudness effects = PlayAMinute(Alone("Effects"));
+    const Loudness music = PlayAMinute(Alone("Music"));
     EXPECT_LT(music.Integrated, effects.Integrated - MUSIC_UNDER_EFFECTS);
 }
 

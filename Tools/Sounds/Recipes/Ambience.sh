@@ -48,4 +48,4 @@ seesaw 28.3 -16 3200
 trill 33 -15 3600
 whistle 36.8 -11 2050
 
-loop Market 40 3 -24
+loop Market 40 3 -20
