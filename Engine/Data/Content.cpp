@@ -1,6 +1,7 @@
 #include "Engine/Data/Content.h"
 
 #include "Engine/Data/NodeData.h"
+#include "Engine/Scene/Preparation.h"
 #include "Engine/Scene/World.h"
 
 #include <fmt/core.h>
@@ -39,6 +40,26 @@ Node Merge(const Node& inherited, const Node& own)
     }
     return Node(std::move(merged));
 }
+
+/// About what parsing and merging takes, on a desktop core.
+constexpr double PARSING_MICROSECONDS_A_BYTE = 0.3;
+
+/// Every data file, so that no template, level or setting is parsed in the frame that first uses it.
+std::vector<Preparation::Piece> PlanParsing()
+{
+    Content& content = Content::Current();
+    std::vector<Preparation::Piece> pieces;
+    // Even a file that an earlier world has parsed takes its time, so that a world's frames do not depend on others.
+    for (std::string& path : content.List("", DATA_EXTENSION)) {
+        std::error_code unknownSize;
+        const auto bytes = std::filesystem::file_size(content.FindFile(path, DATA_EXTENSION).value_or(""), unknownSize);
+        pieces.push_back({[path = std::move(path)] { Content::Current().Data(path); },
+                          static_cast<double>(unknownSize ? 0 : bytes) * PARSING_MICROSECONDS_A_BYTE});
+    }
+    return pieces;
+}
+
+const Preparation::Share PARSING(0, PlanParsing);
 
 } // namespace
 

@@ -28,6 +28,8 @@ public:
     /// The parsed file, with everything it extends and nests merged in. Throws DataError.
     Node Data(std::string_view path);
 
+    bool IsParsed(std::string_view path) const { return _parsed.contains(path); }
+
     /// The file of this resource with this extension (".png"), if there is one.
     std::optional<std::filesystem::path> FindFile(std::string_view path, std::string_view extension) const;
 

@@ -3,7 +3,10 @@
 #include "Engine/Data/Type.h"
 #include "Engine/Scene/World.h"
 
+#include <algorithm>
 #include <map>
+#include <ranges>
+#include <set>
 
 namespace Engine {
 namespace {
@@ -44,6 +47,18 @@ std::string Localization::Translate(std::string_view term)
             return table->Terms.at(key);
     }
     return key;
+}
+
+std::vector<std::string> Localization::Translations()
+{
+    std::set<std::string> terms;
+    for (const std::string_view code : {std::string_view(Language()), ENGLISH}) {
+        if (const auto table = LoadTable(code))
+            std::ranges::copy(std::views::keys(table->Terms), std::inserter(terms, terms.end()));
+    }
+    std::vector<std::string> texts;
+    std::ranges::transform(terms, std::back_inserter(texts), Translate);
+    return texts;
 }
 
 const std::string& Localization::Language()

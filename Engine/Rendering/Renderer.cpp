@@ -3,6 +3,7 @@
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Gpu/MeshPass.h"
 #include "Engine/Rendering/Gpu/QuadPass.h"
+#include "Engine/Rendering/Readying.h"
 #include "Engine/Rendering/ShaderGlobals.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Scene/World.h"
@@ -56,6 +57,16 @@ View OverlayView(Vec2 screenSize)
     return {glm::ortho(0.0f, screenSize.x, 0.0f, screenSize.y)};
 }
 
+/// What the world has asked to have ready before it is drawn.
+void Ready(Atlas& pictures, MeshPass& meshes)
+{
+    Readying& readying = World::Get<Readying>();
+    for (const AssetRef<Texture>& picture : readying.TakePictures())
+        pictures.PlaceOf(picture.get());
+    for (const AssetRef<Model>& model : readying.TakeModels())
+        meshes.Ready(*model);
+}
+
 } // namespace
 
 struct Renderer::Passes {
@@ -81,6 +92,7 @@ DrawStatistics Renderer::Draw(Vec2Int framebufferSize)
     pictures.ForgetDead();
     meshes.ForgetDead();
     quads.ForgetDead();
+    Ready(pictures, meshes);
 
     const Camera* camera = queue.View();
     const Vec2Int screenSize = World::Get<Screen>().Size;

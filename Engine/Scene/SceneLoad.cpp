@@ -2,10 +2,13 @@
 
 #include "Engine/Data/Content.h"
 #include "Engine/Data/ObjectLoader.h"
+#include "Engine/Scene/Preparation.h"
 #include "Engine/Scene/SceneGraph.h"
 #include "Engine/Scene/World.h"
 
+#include <algorithm>
 #include <deque>
+#include <optional>
 #include <string>
 
 namespace Engine {
@@ -17,14 +20,15 @@ Node ReadScene(std::string_view name)
     return Content::Current().Data("Scenes/" + std::string(name));
 }
 
-/// Works off the loads in order: one frame to read a scene's file, and the next to activate it.
+/// Works off the loads in order: one frame to plan the preparation, as many as it takes to prepare and read the
+/// scene's file, and one to activate the scene.
 class SceneLoadQueue final : public System {
 public:
     static constexpr Phase PHASE = Phase::SceneLoading;
 
     void Add(std::string_view name, std::shared_ptr<float> progress)
     {
-        _loads.push_back({std::string(name), std::move(progress)});
+        _loads.push_back({.Name = std::string(name), .Progress = std::move(progress)});
     }
 
     void Step() override
@@ -35,14 +39,23 @@ public:
         // Off the queue while it is worked on, so that a load which throws is not tried again.
         Load load = std::move(_loads.front());
         _loads.pop_front();
-        if (*load.Progress < FILE_READ) {
-            ReadScene(load.Name);
-            *load.Progress = FILE_READ;
-            _loads.push_front(std::move(load));
-        } else {
+        if (load.IsRead) {
             SceneLoad::Now(load.Name);
             *load.Progress = 1;
+            return;
         }
+
+        if (load.Plan)
+            Prepare(load);
+        else
+            Plan(load);
+        // The scene is read once everything is parsed, so that reading it takes no time of its own.
+        if (load.Next == load.Plan->size()) {
+            ReadScene(load.Name);
+            load.IsRead = true;
+        }
+        *load.Progress = FILE_READ * static_cast<float>(load.IsRead ? 1 : load.Spent / std::max(load.Cost, 1.0));
+        _loads.push_front(std::move(load));
     }
 
 private:
@@ -51,7 +64,36 @@ private:
     struct Load {
         std::string Name;
         std::shared_ptr<float> Progress;
+        std::optional<std::vector<Preparation::Piece>> Plan;
+        std::size_t Next = 0;
+        double Cost = 0; ///< Of the whole plan.
+        double Spent = 0;
+        bool IsRead = false;
     };
+
+    static void Plan(Load& load)
+    {
+        load.Plan = Preparation::Plan();
+        for (const Preparation::Piece& piece : *load.Plan)
+            load.Cost += piece.Cost;
+    }
+
+    static void Prepare(Load& load)
+    {
+        double spent = 0;
+        for (; load.Next < load.Plan->size(); ++load.Next) {
+            const Preparation::Piece& piece = (*load.Plan)[load.Next];
+            if (spent > 0 && spent + piece.Cost > Preparation::MICROSECONDS_A_FRAME)
+                break;
+            spent += piece.Cost;
+            load.Spent += piece.Cost;
+            try {
+                piece.Do();
+            } catch (const std::exception&) {
+                // Only readied ahead: whatever uses it meets the fault again, and reports it with file and line.
+            }
+        }
+    }
 
     std::deque<Load> _loads;
 };

@@ -7,7 +7,8 @@ namespace Engine {
 
 /// Follows the loading of a scene. Copies share one load.
 ///
-/// The file is read over the next frames. The scene then replaces every root object that is not kept across scenes,
+/// The game's preparation is done over the next frames, a piece at a time (see Preparation), and the file is read.
+/// The scene then replaces every root object that is not kept across scenes,
 /// at the start of a frame. A scene that cannot be loaded logs why, and its load is never done.
 class SceneLoad {
 public:
@@ -17,7 +18,7 @@ public:
     /// Replaces the scene inside the call. Throws DataError.
     static void Now(std::string_view name);
 
-    /// Rises to 0.9 while the file is read, and is 1 once the scene is active.
+    /// Rises to 0.9 while the file is read and the preparation done, and is 1 once the scene is active.
     float Progress() const { return *_progress; }
     bool IsDone() const { return *_progress >= 1; }
 

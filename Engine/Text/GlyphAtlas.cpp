@@ -1,12 +1,60 @@
 #include "Engine/Text/GlyphAtlas.h"
 
+#include "Engine/Localization/Localization.h"
+#include "Engine/Scene/Preparation.h"
 #include "Engine/Scene/World.h"
+#include "Engine/Text/TextLayout.h"
+#include "Engine/Text/Unicode.h"
 
+#include <set>
 #include <utility>
 
 namespace Engine {
+namespace {
 
-static constexpr int PAGE_SIDE = 1024;
+constexpr int PAGE_SIDE = 1024;
+
+// About what shaping a character and drawing a glyph's field take, on a desktop core.
+constexpr double SHAPING_MICROSECONDS = 10;
+constexpr double GLYPH_MICROSECONDS = 500;
+
+/// The printable ASCII characters, which numbers and the labels' own texts are made of, a few at a time.
+std::vector<std::string> AsciiPieces()
+{
+    constexpr int CHARACTERS_A_PIECE = 12;
+    std::vector<std::string> pieces;
+    for (char character = ' '; character <= '~'; ++character) {
+        if ((character - ' ') % CHARACTERS_A_PIECE == 0)
+            pieces.emplace_back();
+        pieces.back() += character;
+    }
+    return pieces;
+}
+
+/// The glyphs of every translation and of ASCII, so that no label draws a glyph's field in the frame that shows it.
+/// A piece costs most for the characters that no piece before it has.
+std::vector<Preparation::Piece> PlanGlyphs()
+{
+    std::vector<std::string> texts = AsciiPieces();
+    std::ranges::move(Localization::Translations(), std::back_inserter(texts));
+
+    std::set<char32_t> seen;
+    std::vector<Preparation::Piece> pieces;
+    for (std::string& text : texts) {
+        const std::u32string characters = Unicode::Decode(text);
+        std::size_t unseen = 0;
+        for (const char32_t character : characters)
+            unseen += seen.insert(character).second ? 1 : 0;
+        const double cost = static_cast<double>(characters.size()) * SHAPING_MICROSECONDS +
+                            static_cast<double>(unseen) * GLYPH_MICROSECONDS;
+        pieces.push_back({[text = std::move(text)] { TextLayout::Of(text, {}, {}); }, cost});
+    }
+    return pieces;
+}
+
+const Preparation::Share GLYPHS(3, PlanGlyphs);
+
+} // namespace
 
 const GlyphAtlas::Cell& GlyphAtlas::CellOf(GlyphId glyph)
 {

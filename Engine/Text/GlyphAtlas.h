@@ -22,6 +22,9 @@ public:
     /// Draws the glyph into a page the first time.
     const Cell& CellOf(GlyphId glyph);
 
+    /// How many glyphs have been drawn so far.
+    int Count() const { return static_cast<int>(_cells.size()); }
+
 private:
     Cell Add(GlyphId glyph);
 

@@ -14,16 +14,24 @@
 #include "Game/Scripts/UI/UILevelIndicator.h"
 #include "Game/Scripts/UI/UITrophyRoad.h"
 
+#include "Engine/Data/Content.h"
+#include "Engine/Localization/Localization.h"
+#include "Engine/Platform/Application.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/MeshRenderer.h"
+#include "Engine/Rendering/Readying.h"
 #include "Engine/Rendering/ShaderGlobals.h"
 #include "Engine/Splines/SplineFollower.h"
+#include "Engine/Text/GlyphAtlas.h"
+#include "Engine/Text/TextLayout.h"
 #include "Engine/Text/WorldLabel.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/UIGroup.h"
 
 #include <gmock/gmock.h>
+
+#include <set>
 
 namespace Tests {
 namespace {
@@ -192,6 +200,33 @@ TEST_F(MenuPlayTest, ANewcomerGoesThroughTheLoadingAndTheCoverIntoTheFirstLevel)
     EXPECT_EQ(App().State(), UIState::ActionPhase);
     EXPECT_EQ(CurrentMatch().GetLevel().Owner().Name(), AllLevels().Tutorials().front()->Owner().Name());
     EXPECT_FALSE(IsWorldBent());
+}
+
+TEST_F(MenuPlayTest, TheBarClimbsWhileEverythingThatCanBeShownIsMadeReadyBehindIt)
+{
+    // Content of its own, so that whatever this game has not parsed shows.
+    SessionOptions options;
+    options.Files = std::make_shared<Content>(FindContentFolder());
+    Boot(options);
+    const Ref bar(Find<SceneTransitionController>().Owner().FindInTree<Slider>());
+    std::vector<float> shown;
+    ASSERT_TRUE(App().RunUntil([&] {
+        shown.push_back(bar->Value());
+        return bool(GameManager::Instance);
+    }));
+    EXPECT_TRUE(std::ranges::is_sorted(shown));
+    EXPECT_GT(std::set(shown.begin(), shown.end()).size(), 10) << "It stands still and then jumps";
+
+    for (const std::string& path : options.Files->List("", ".yaml"))
+        EXPECT_TRUE(options.Files->IsParsed(path)) << path;
+    Readying& readying = World::Get<Readying>();
+    EXPECT_EQ(readying.TakePictures().size(), options.Files->List("", ".png").size());
+    EXPECT_EQ(readying.TakeModels().size(), options.Files->List("Models", ".yaml").size());
+
+    const int glyphs = World::Get<GlyphAtlas>().Count();
+    for (const std::string& text : Localization::Translations())
+        std::ignore = TextLayout::Of(text, {}, {});
+    EXPECT_EQ(World::Get<GlyphAtlas>().Count(), glyphs) << "A translation needed a glyph of its own";
 }
 
 TEST_F(MenuPlayTest, TheTutorialsStagesComeInOrderAndBeginAgainAfterARestart)

@@ -15,6 +15,9 @@ public:
     void Draw(std::span<const DrawQueue::PlacedModel> models, const View& view, DrawStatistics& statistics);
     void ForgetDead() { _meshes.ForgetDead(); }
 
+    /// Uploads the model's mesh, and places its pictures, unless that has been done.
+    void Ready(const Model& model) { MeshOf(model); }
+
 private:
     /// The instance inputs of Shaders/Mesh.vert.
     struct Instance {

@@ -1,10 +1,12 @@
 #include "Tests/Support/WorldTest.h"
 
 #include "Engine/Data/Type.h"
+#include "Engine/Scene/Preparation.h"
 #include "Engine/Scene/SceneLoad.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <map>
 
 namespace Tests {
@@ -299,8 +301,7 @@ TEST_F(LifecycleTest, ASceneReplacesWhatIsNotKeptAndIsWholeBeforeAnyOfItIsCreate
     journal.Hooks["X.create"] = [] { EXPECT_TRUE(At("Y").IsActiveInHierarchy()); };
 
     const SceneLoad load = SceneLoad::Start("Next");
-    Step();
-    EXPECT_EQ(load.Progress(), 0.9f);
+    ASSERT_TRUE(RunUntil([&] { return load.Progress() == 0.9f; }));
     EXPECT_FALSE(load.IsDone());
     Take();
     Step();
@@ -314,11 +315,52 @@ TEST_F(LifecycleTest, AFaultySceneIsReportedOnceAndLeavesTheOldOne)
     AddFile("Scenes/Broken", "children: {X: {components: {LifeRecorder: {}}}, Y: {colour: red}}");
     SpawnFamily();
     const SceneLoad load = SceneLoad::Start("Broken");
-    Step(5);
+    Run(5);
     EXPECT_FALSE(load.IsDone());
     EXPECT_EQ(Take(), "");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Scenes/Broken.yaml:1")));
     EXPECT_THAT(World::Current().Roots(), ElementsAre(&At("A")));
+}
+
+/// What the test below has the preparation do, and what it did. Other tests plan nothing here.
+std::vector<Preparation::Piece> plannedPieces;
+std::string piecesDone;
+
+const Preparation::Share TEST_SHARE(-1, [] { return std::exchange(plannedPieces, {}); });
+
+TEST_F(LifecycleTest, APreparationFillsFramesToTheirBudgetAndEndsBeforeTheSceneIsRead)
+{
+    constexpr double FRAME = Preparation::MICROSECONDS_A_FRAME;
+    AddFile("Scenes/Next", "children: {X: {components: {LifeRecorder: {}}}}");
+    const auto piece = [](std::string name, double cost) {
+        return Preparation::Piece{[name] { piecesDone += name; }, cost};
+    };
+    plannedPieces = {piece("a", FRAME / 2),
+                     piece("b", FRAME / 2),
+                     piece("c", FRAME / 4),
+                     piece("d", 3 * FRAME),
+                     {[] { throw std::runtime_error("faulty"); }, 0},
+                     piece("e", FRAME / 4)};
+    piecesDone.clear();
+
+    const SceneLoad load = SceneLoad::Start("Next");
+    Step();
+    EXPECT_EQ(load.Progress(), 0);
+    EXPECT_EQ(piecesDone, "") << "Planning has a frame to itself";
+
+    std::vector<std::string> frames;
+    std::vector<float> progress;
+    while (!load.IsDone() && frames.size() < 1000) {
+        Step();
+        frames.push_back(std::exchange(piecesDone, ""));
+        progress.push_back(load.Progress());
+    }
+    EXPECT_EQ(Take(), "X.create X.enable X.start");
+    ASSERT_GE(frames.size(), 4);
+    EXPECT_THAT(std::vector(frames.begin(), frames.begin() + 4), ElementsAre("ab", "c", "d", "e"));
+    EXPECT_TRUE(std::ranges::is_sorted(progress));
+    EXPECT_EQ(progress.end()[-2], 0.9f) << "The frame before the scene's own";
+    EXPECT_EQ(progress.back(), 1);
 }
 
 } // namespace

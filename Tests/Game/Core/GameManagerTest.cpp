@@ -196,6 +196,8 @@ components:
 
     const Slider& bar = label->Owner().Get<Slider>();
     ASSERT_TRUE(RunUntil([&] { return bar.Value() > 0; }));
+    EXPECT_LT(bar.Value(), 0.35) << "It climbs while the game is made ready";
+    ASSERT_TRUE(RunUntil([&] { return bar.Value() >= 0.69; }));
     EXPECT_NEAR(bar.Value(), 0.7, 0.025);
     ASSERT_TRUE(RunUntil([&] { return label->Text() == "Loading: 100.00%"; }));
     EXPECT_EQ(LiveLevels(), Names{});

@@ -1,0 +1,64 @@
+#include "Engine/Rendering/Readying.h"
+
+#include "Engine/Data/Content.h"
+#include "Engine/Data/NodeData.h"
+#include "Engine/Scene/Preparation.h"
+#include "Engine/Scene/World.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <utility>
+
+namespace Engine {
+namespace {
+
+// About what readying takes, on a desktop core: building and uploading a model, and decoding, padding, shrinking and
+// uploading a picture.
+constexpr double MODEL_MICROSECONDS_A_BYTE = 0.7;
+constexpr double PICTURE_MICROSECONDS_A_PIXEL = 0.025;
+
+/// Every model in the folder Models, built and uploaded.
+std::vector<Preparation::Piece> PlanModels()
+{
+    const Content& content = Content::Current();
+    std::vector<Preparation::Piece> pieces;
+    for (std::string& path : content.List("Models", Detail::DATA_EXTENSION)) {
+        std::error_code unknownSize;
+        const auto bytes =
+            std::filesystem::file_size(content.FindFile(path, Detail::DATA_EXTENSION).value_or(""), unknownSize);
+        pieces.push_back({[path = std::move(path)] { World::Get<Readying>().Add(Assets::Load<Model>(path)); },
+                          static_cast<double>(unknownSize ? 0 : bytes) * MODEL_MICROSECONDS_A_BYTE});
+    }
+    return pieces;
+}
+
+/// Every picture, placed in the atlas. The tallest come first, so that the atlas's shelves are filled well.
+std::vector<Preparation::Piece> PlanPictures()
+{
+    std::vector<AssetRef<Sprite>> pictures;
+    for (const std::string& path : Content::Current().List("", Texture::FILE_EXTENSION)) {
+        try {
+            pictures.push_back(Assets::Load<Sprite>(path));
+        } catch (const std::exception&) {
+            // A faulty picture is reported where it is drawn.
+        }
+    }
+    std::ranges::sort(pictures, std::less{},
+                      [](const auto& picture) { return std::pair(-picture->Size().y, picture->Path()); });
+
+    std::vector<Preparation::Piece> pieces;
+    for (AssetRef<Sprite>& picture : pictures) {
+        const double pixels = static_cast<double>(picture->Size().x) * picture->Size().y;
+        pieces.push_back({[picture = std::move(picture)] { World::Get<Readying>().Add(picture); },
+                          pixels * PICTURE_MICROSECONDS_A_PIXEL});
+    }
+    return pieces;
+}
+
+// After the parsing, which the models' files need. The pictures come first, so that a model's skin is in place when
+// the model is uploaded, and only the model's own cost falls in its frame.
+const Preparation::Share PICTURES(1, PlanPictures);
+const Preparation::Share MODELS(2, PlanModels);
+
+} // namespace
+} // namespace Engine
