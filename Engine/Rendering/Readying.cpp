@@ -7,15 +7,18 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <utility>
 
 namespace Engine {
 namespace {
 
-// About what readying takes, on a desktop core: building and uploading a model, and decoding, padding, shrinking and
-// uploading a picture.
+// About what readying takes, on a desktop core: building and uploading a model; decoding a picture, and padding,
+// shrinking and uploading it.
 constexpr double MODEL_MICROSECONDS_A_BYTE = 0.7;
-constexpr double PICTURE_MICROSECONDS_A_PIXEL = 0.025;
+constexpr double DECODING_MICROSECONDS_A_PIXEL = 0.012;
+constexpr double PLACING_MICROSECONDS_A_PIXEL = 0.013;
 
 /// Every model in the folder Models, built and uploaded.
 std::vector<Preparation::Piece> PlanModels()
@@ -32,7 +35,9 @@ std::vector<Preparation::Piece> PlanModels()
     return pieces;
 }
 
-/// Every picture, placed in the atlas. The tallest come first, so that the atlas's shelves are filled well.
+/// Every picture, placed in the atlas. The tallest come first, so that the atlas's shelves are filled well. A picture
+/// that will be drawn is decoded in one piece and handed to the renderer in the next, so that a large one's decoding
+/// and placing fall in different frames.
 std::vector<Preparation::Piece> PlanPictures()
 {
     std::vector<AssetRef<Sprite>> pictures;
@@ -47,10 +52,16 @@ std::vector<Preparation::Piece> PlanPictures()
                       [](const auto& picture) { return std::pair(-picture->Size().y, picture->Path()); });
 
     std::vector<Preparation::Piece> pieces;
-    for (AssetRef<Sprite>& picture : pictures) {
+    for (const AssetRef<Sprite>& picture : pictures) {
         const double pixels = static_cast<double>(picture->Size().x) * picture->Size().y;
-        pieces.push_back({[picture = std::move(picture)] { World::Get<Readying>().Add(picture); },
-                          pixels * PICTURE_MICROSECONDS_A_PIXEL});
+        const auto decoded = std::make_shared<std::optional<Picture>>();
+        const auto decode = [picture, decoded] {
+            if (World::Get<Readying>().IsDrawn())
+                *decoded = picture->Decode();
+        };
+        const auto handOver = [picture, decoded] { World::Get<Readying>().Add(picture, std::exchange(*decoded, {})); };
+        pieces.push_back({decode, pixels * DECODING_MICROSECONDS_A_PIXEL});
+        pieces.push_back({handOver, pixels * PLACING_MICROSECONDS_A_PIXEL});
     }
     return pieces;
 }

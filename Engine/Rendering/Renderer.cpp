@@ -61,8 +61,13 @@ View OverlayView(Vec2 screenSize)
 void Ready(Atlas& pictures, MeshPass& meshes)
 {
     Readying& readying = World::Get<Readying>();
-    for (const AssetRef<Texture>& picture : readying.TakePictures())
-        pictures.PlaceOf(picture.get());
+    readying.SetDrawn();
+    for (Readying::PictureToPlace& picture : readying.TakePictures()) {
+        if (picture.Decoded)
+            pictures.PlaceOf(*picture.Texture, std::move(*picture.Decoded));
+        else
+            pictures.PlaceOf(picture.Texture.get());
+    }
     for (const AssetRef<Model>& model : readying.TakeModels())
         meshes.Ready(*model);
 }

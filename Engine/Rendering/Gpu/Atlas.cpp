@@ -2,7 +2,6 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Data/Content.h"
-#include "Engine/Rendering/Picture.h"
 
 #include <stdexcept>
 
@@ -63,10 +62,10 @@ struct DecodedCell {
     Picture Cell;
 };
 
-/// The decoded picture is freed as soon as its cell is made: for a large one, that is a good part of the peak.
-DecodedCell DecodeCell(const Texture& texture)
+/// Takes the decoded picture, so that it is freed as soon as its cell is made: for a large one, that is a good part
+/// of the peak.
+DecodedCell MakeCell(const Texture& texture, Picture picture)
 {
-    const Picture picture = texture.Decode();
     if (!Atlas::CanHold(picture.Size))
         throw std::invalid_argument("The picture " + texture.Path() + " is too large for the atlas");
     return {picture.Size, ToCell(picture)};
@@ -138,7 +137,18 @@ AtlasPlace Atlas::PlaceOf(const Texture* texture)
         LayOutContent();
     return _places.Get(*texture, [&] {
         AtlasPlace place;
-        Log::Guard([&] { place = Add(*texture); });
+        Log::Guard([&] { place = Add(*texture, texture->Decode()); });
+        return place;
+    });
+}
+
+AtlasPlace Atlas::PlaceOf(const Texture& texture, Picture decoded)
+{
+    if (!_layout)
+        LayOutContent();
+    return _places.Get(texture, [&] {
+        AtlasPlace place;
+        Log::Guard([&] { place = Add(texture, std::move(decoded)); });
         return place;
     });
 }
@@ -164,9 +174,9 @@ void Atlas::LayOutContent()
     Resize(static_cast<int>(_pages.size()));
 }
 
-AtlasPlace Atlas::Add(const Texture& texture)
+AtlasPlace Atlas::Add(const Texture& texture, Picture picture)
 {
-    auto [size, cellPicture] = DecodeCell(texture);
+    auto [size, cellPicture] = MakeCell(texture, std::move(picture));
     const auto laidOut = _layout->find(texture.Path());
     const bool fitsLayout = laidOut != _layout->end() && laidOut->second.PictureSize == size;
     const Cell cell = fitsLayout ? laidOut->second.Place : FindRoom(CellSize(size));

@@ -3,6 +3,7 @@
 #include "Engine/Rendering/Gpu/AssetCache.h"
 #include "Engine/Rendering/Gpu/Gl.h"
 #include "Engine/Rendering/Gpu/Skyline.h"
+#include "Engine/Rendering/Picture.h"
 #include "Engine/Rendering/Texture.h"
 
 #include <map>
@@ -41,6 +42,9 @@ public:
     /// had, which is logged once.
     AtlasPlace PlaceOf(const Texture* texture);
 
+    /// The same, for a picture that has been decoded already.
+    AtlasPlace PlaceOf(const Texture& texture, Picture decoded);
+
     void ForgetDead();
 
 private:
@@ -63,7 +67,7 @@ private:
     };
 
     void LayOutContent();
-    AtlasPlace Add(const Texture& texture);
+    AtlasPlace Add(const Texture& texture, Picture picture);
 
     /// Adds a page to the list when none has room, but not to the texture.
     Cell FindRoom(Vec2Int cell);

@@ -3,6 +3,7 @@
 
 #include "Engine/Platform/OffscreenView.h"
 #include "Engine/Rendering/Lighting.h"
+#include "Engine/Rendering/Readying.h"
 #include "Engine/Rendering/ShaderGlobals.h"
 
 #include <fmt/core.h>
@@ -165,6 +166,27 @@ TEST_F(RendererTest, PicturesSurviveTheAtlasGrowingAndLaterWorldsGetTheirOwn)
         EXPECT_TRUE(Shows(-3, -1, colors[round % 2]));
         EXPECT_TRUE(Shows(3, -1, colors[1 - round % 2]));
     }
+}
+
+TEST_F(RendererTest, PicturesReadiedAheadAreTakenAtTheNextDrawAndShowAsTheyWouldHave)
+{
+    const auto red = Assets::Load<Sprite>(AddPicture(RED));
+    const auto green = Assets::Load<Sprite>(AddPicture(GREEN));
+    Readying& readying = World::Get<Readying>();
+    readying.Add(red, red->Decode());
+    readying.Add(green);
+    readying.Add(Assets::Load<Model>("Models/Hammer"));
+    EXPECT_FALSE(readying.IsDrawn());
+    _view.Draw();
+    EXPECT_TRUE(readying.IsDrawn());
+    EXPECT_TRUE(readying.TakePictures().empty());
+    EXPECT_TRUE(readying.TakeModels().empty());
+
+    Add({-3, 0, 0}, "SpriteRenderer", "size: 2, sprite: " + red->Path());
+    Add({3, 0, 0}, "SpriteRenderer", "size: 2, sprite: " + green->Path());
+    EXPECT_TRUE(Shows(-3, -0.5f, RED));
+    EXPECT_TRUE(Shows(-3, 0.5f, NOTHING)) << "Upside down";
+    EXPECT_TRUE(Shows(3, -0.5f, GREEN));
 }
 
 TEST_F(RendererTest, BendingSinksWhatLiesBeyondTheMarginAndWavesVaryIt)
