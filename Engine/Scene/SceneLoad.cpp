@@ -21,7 +21,7 @@ Node ReadScene(std::string_view name)
 }
 
 /// Works off the loads in order: one frame to plan the preparation, as many as it takes to prepare and read the
-/// scene's file, and one to activate the scene.
+/// scene's file, one to rehearse it and one to activate it.
 class SceneLoadQueue final : public System {
 public:
     static constexpr Phase PHASE = Phase::SceneLoading;
@@ -39,9 +39,15 @@ public:
         // Off the queue while it is worked on, so that a load which throws is not tried again.
         Load load = std::move(_loads.front());
         _loads.pop_front();
-        if (load.IsRead) {
+        if (load.IsRehearsed) {
             SceneLoad::Now(load.Name);
             *load.Progress = 1;
+            return;
+        }
+        if (load.IsRead) {
+            Rehearse(load.Name);
+            load.IsRehearsed = true;
+            _loads.push_front(std::move(load));
             return;
         }
 
@@ -69,7 +75,16 @@ private:
         double Cost = 0; ///< Of the whole plan.
         double Spent = 0;
         bool IsRead = false;
+        bool IsRehearsed = false;
     };
+
+    /// Loads the scene aside, without its authoring methods, and destroys it again, so that what it writes in place
+    /// (materials, curves and such) is made and kept, and the frame that activates it only builds objects.
+    static void Rehearse(std::string_view name)
+    {
+        World::Get<Detail::SceneGraph>().DestroyNow(
+            Detail::ObjectLoader::LoadHeld(ReadScene(name), {.CallsRunMethods = false}));
+    }
 
     static void Plan(Load& load)
     {

@@ -302,8 +302,10 @@ TEST_F(LifecycleTest, ASceneReplacesWhatIsNotKeptAndIsWholeBeforeAnyOfItIsCreate
 
     const SceneLoad load = SceneLoad::Start("Next");
     ASSERT_TRUE(RunUntil([&] { return load.Progress() == 0.9f; }));
-    EXPECT_FALSE(load.IsDone());
     Take();
+    Step();
+    EXPECT_FALSE(load.IsDone());
+    EXPECT_EQ(Take(), "") << "Rehearsing the scene creates, enables and destroys nothing";
     Step();
     EXPECT_TRUE(load.IsDone());
     EXPECT_EQ(Take(), "Old.disable Old.destroy X.create X.enable Y.create Y.enable X.start Y.start");
