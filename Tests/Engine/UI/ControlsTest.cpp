@@ -154,6 +154,11 @@ TEST_F(ControlsTest, ADropdownScrollsChoosesAndCloses)
     Tap(row(1));
     EXPECT_EQ(ShownText(), "4");
 
+    // Opened again, the list is scrolled so that the chosen row is in its middle.
+    Tap(MIDDLE);
+    Tap(row(1));
+    EXPECT_EQ(ShownText(), "4");
+
     Tap(MIDDLE);
     Tap({10, 10});
     EXPECT_FALSE(isOpen());

@@ -42,7 +42,7 @@ children:
     components:
       LevelsContainer: {listTutors: [Flow/Lesson], listLevels: [Flow/Timed, Flow/Counted, Flow/Endless]}
       CameraController: {camera: Pivot/Eye, pivot: Pivot, roadPosition: ., winConfettiBlast: Confetti,
-                         confettiVfx: Confetti, roadFOV: 70}
+                         confettiVfx: Confetti, roadFOV: 70, zoomDistance: 2, zoomOutTime: 0.5}
     children:
       Pivot: {children: {Eye: {components: {Camera: {}}}}}
       Confetti: {components: {ParticleSystem: {burst: 1}}}

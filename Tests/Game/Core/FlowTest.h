@@ -7,7 +7,8 @@ namespace Tests {
 /// The scene "Flow": every manager that the game flow calls, around levels without any fruit.
 ///
 /// By saved index the levels are Lesson (the tutorial), Timed (2 seconds), Counted (2 moves) and Endless.
-/// The cover takes 0.2 seconds to close, and a smooth ending 0.5.
+/// The cover takes 0.2 seconds to close, and a smooth ending 0.5. Back on the road, the camera pulls back by 2 over
+/// 0.5 seconds.
 class FlowTest : public SmallGameTest {
 protected:
     static constexpr int LESSON = 0;

@@ -55,7 +55,13 @@ TEST_F(GameManagerTest, AWinReturnsTheCameraToTheRoadALevelFurtherOnUnlessATutor
     const Vec3 onRoad = At("Road/Eye").GetTransform().Position();
     Flow().Win();
     Flow().UserTriggeredTransitionToNextLevel();
-    Run(1);
+    WaitForCover();
+    const Transform& pivot = At("Pivot").GetTransform();
+    const float pulledBack = pivot.LocalPosition().z;
+    EXPECT_TRUE(IsNear(pivot.LocalPosition(), {0, 0, pulledBack}));
+    EXPECT_GT(pulledBack, 1);
+    Run(0.7);
+    EXPECT_TRUE(IsNear(pivot.LocalPosition(), Vec3(0)));
     EXPECT_EQ(At("Pivot/Eye").Get<Camera>().FieldOfView(), 70);
     EXPECT_NEAR(glm::distance(At("Road/Eye").GetTransform().Position(), onRoad), 1, 0.001);
 

@@ -92,8 +92,12 @@ TEST_F(DroppingTest, ThePoolGrowsOnDemandAndReusesTheOldestFirst)
     Start();
     IItemsPool& pool = Service<IItemsPool>();
     std::vector<GameItem*> taken;
-    for (int count = 0; count < 11; ++count)
-        taken.push_back(pool.GetItem(Grapes));
+    for (int count = 0; count < 11; ++count) {
+        GameItem& item = *taken.emplace_back(pool.GetItem(Grapes));
+        // Even a fruit made just now waits unseen, so that it grows in when it is shown.
+        EXPECT_FALSE(item.Owner().IsActive());
+        EXPECT_EQ(item.GetTransform().LocalScale(), Vec3{0});
+    }
     for (GameItem* item : taken)
         pool.ReleaseItem(*item);
 
