@@ -211,6 +211,7 @@ children:
     EXPECT_GT(CountLogged("Play MovesToCoins"), 0);
     EXPECT_TRUE(IsNear(purse.GetTransform().Position(), home + Vec3(0, 100, 0)));
     EXPECT_EQ(At("Moves/Title").Get<UIGroup>().Alpha(), 0);
+    EXPECT_EQ(At("Moves/Icon").Get<Image>().GetColor().A, 0);
     EXPECT_EQ(extraTexts(), 0U);
 
     coins.Show(0, nullptr);
@@ -224,6 +225,8 @@ children:
     EXPECT_TRUE(IsNear(At("Moves/Text").GetTransform().Position(), valueHome));
     EXPECT_TRUE(IsNear(ScaleAt("Moves/Text"), Vec3(1)));
     EXPECT_EQ(At("Moves/Title").Get<UIGroup>().Alpha(), 1);
+    // The next level may run unlimited, and then shows nothing but this icon.
+    EXPECT_EQ(At("Moves/Icon").Get<Image>().GetColor().A, 1);
 }
 
 } // namespace
