@@ -112,7 +112,8 @@ TEST_F(BoostersTest, AFingerThatLiftsDuringABoosterKeepsItsFruit)
 
 TEST_F(BoostersTest, MarkersFollowTheFruitUntilItLeavesOrTheSelectionIsCalledOff)
 {
-    const GameItem& grapes = Put(Grapes, -2, 2);
+    GameItem& grapes = Put(Grapes, -2, 2);
+    grapes.GetTransform().SetEuler({0, 0, 40});
     Put(Cherry, 1);
     Put(Cherry, 1, 2);
     Select(BoosterType::Booster_2);
@@ -122,6 +123,10 @@ TEST_F(BoostersTest, MarkersFollowTheFruitUntilItLeavesOrTheSelectionIsCalledOff
     Run(2);
     ASSERT_EQ(ShownMarkers().size(), 1U);
     EXPECT_TRUE(IsNear(ShownMarkers()[0], grapes.GetTransform().Position() - Axis::FORWARD));
+    for (const ItemTargetAnimation* marker : AllInLevel<ItemTargetAnimation>()) {
+        if (marker->IsRunning())
+            EXPECT_TRUE(IsNear(marker->GetTransform().Euler(), {24, 0, 0})) << "however the fruit has turned";
+    }
 
     Bar().BoosterReseted.Raise();
     EXPECT_THAT(ShownMarkers(), IsEmpty());

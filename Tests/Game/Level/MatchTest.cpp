@@ -23,7 +23,7 @@ components:
   GameItem: {rigidbody: ., itemCollider: ., targetView: Marker, pickScale: 0.25, pickEulerAngles: [0, 0, 80],
              sound: {audioClips: [Sounds/Clips/LandSmall1]}, run: [UpdateItemScale]}
 children:
-  Marker: {active: false, components: {ItemTargetAnimation: {offset: [0, 0, -1]}}}
+  Marker: {active: false, components: {ItemTargetAnimation: {offset: [0, 0, -1], euler: [24, 0, 0]}}}
 )";
 
 static constexpr const char* CUSTOMER = R"(
