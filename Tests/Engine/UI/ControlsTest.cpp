@@ -151,6 +151,8 @@ TEST_F(ControlsTest, ADropdownScrollsChoosesAndCloses)
     Tap(MIDDLE);
     Drag(row(2), row(-5));
     EXPECT_TRUE(isOpen());
+    // What catches the presses around the open list leaves the screen there as it was.
+    EXPECT_EQ(World::Current().FindObject("DropdownList")->Get<Image>().GetColor().A, 0);
     Tap(row(1));
     EXPECT_EQ(ShownText(), "4");
 
