@@ -19,6 +19,9 @@ namespace {
 constexpr double MODEL_MICROSECONDS_A_BYTE = 0.7;
 constexpr double DECODING_MICROSECONDS_A_PIXEL = 0.012;
 constexpr double PLACING_MICROSECONDS_A_PIXEL = 0.013;
+// A software driver builds its code for a shader variant and a set of states at the first draw with them: several
+// milliseconds each, so that each has a frame to itself.
+constexpr double WARMING_MICROSECONDS = Preparation::MICROSECONDS_A_FRAME;
 
 /// Every model in the folder Models, built and uploaded.
 std::vector<Preparation::Piece> PlanModels()
@@ -72,4 +75,18 @@ const Preparation::Share PICTURES(1, PlanPictures);
 const Preparation::Share MODELS(2, PlanModels);
 
 } // namespace
+
+std::vector<Preparation::Piece> PlanWarmUps(const std::vector<std::vector<std::string>>& keywordSets)
+{
+    std::vector<Preparation::Piece> pieces;
+    for (const std::vector<std::string>& keywords : keywordSets) {
+        using enum Readying::WarmUp::Pass;
+        for (const Readying::WarmUp::Pass pass : {Meshes, PicturedMeshes, Quads}) {
+            pieces.push_back({[warmUp = Readying::WarmUp{pass, keywords}] { World::Get<Readying>().Add(warmUp); },
+                              WARMING_MICROSECONDS});
+        }
+    }
+    return pieces;
+}
+
 } // namespace Engine

@@ -57,8 +57,21 @@ View OverlayView(Vec2 screenSize)
     return {glm::ortho(0.0f, screenSize.x, 0.0f, screenSize.y)};
 }
 
+/// Drawn before the frame's clear, which wipes it, into the framebuffer of the frame and with the depth test of the
+/// scene, since a software driver builds its code for each variant and set of states again for another framebuffer.
+void Warm(const Readying::WarmUp& warmUp, MeshPass& meshes, QuadPass& quads)
+{
+    const View view{Mat4(1), {}, DirectionalLight::Current(), Fog::Current(), warmUp.Keywords};
+    glEnable(GL_DEPTH_TEST);
+    if (warmUp.Of == Readying::WarmUp::Pass::Quads)
+        quads.Warm(view);
+    else
+        meshes.Warm(view, warmUp.Of == Readying::WarmUp::Pass::PicturedMeshes);
+    glDisable(GL_DEPTH_TEST);
+}
+
 /// What the world has asked to have ready before it is drawn.
-void Ready(Atlas& pictures, MeshPass& meshes)
+void Ready(Atlas& pictures, MeshPass& meshes, QuadPass& quads)
 {
     Readying& readying = World::Get<Readying>();
     readying.SetDrawn();
@@ -70,6 +83,8 @@ void Ready(Atlas& pictures, MeshPass& meshes)
     }
     for (const AssetRef<Model>& model : readying.TakeModels())
         meshes.Ready(*model);
+    for (const Readying::WarmUp& warmUp : readying.TakeWarmUps())
+        Warm(warmUp, meshes, quads);
 }
 
 } // namespace
@@ -97,7 +112,7 @@ DrawStatistics Renderer::Draw(Vec2Int framebufferSize)
     pictures.ForgetDead();
     meshes.ForgetDead();
     quads.ForgetDead();
-    Ready(pictures, meshes);
+    Ready(pictures, meshes, quads);
 
     const Camera* camera = queue.View();
     const Vec2Int screenSize = World::Get<Screen>().Size;

@@ -222,6 +222,14 @@ TEST_F(MenuPlayTest, TheBarClimbsWhileEverythingThatCanBeShownIsMadeReadyBehindI
     Readying& readying = World::Get<Readying>();
     EXPECT_EQ(readying.TakePictures().size(), options.Files->List("", ".png").size());
     EXPECT_EQ(readying.TakeModels().size(), options.Files->List("Models", ".yaml").size());
+    ASSERT_TRUE(App().RunUntil([] { return ShaderGlobals::HasKeyword("BEND_ON"); }));
+    const std::vector<Readying::WarmUp> warmUps = readying.TakeWarmUps();
+    using enum Readying::WarmUp::Pass;
+    for (const Readying::WarmUp::Pass pass : {Meshes, PicturedMeshes, Quads}) {
+        EXPECT_TRUE(std::ranges::any_of(warmUps, [&](const Readying::WarmUp& warmUp) {
+            return warmUp.Of == pass && warmUp.Keywords == ShaderGlobals::Keywords();
+        })) << "The scene's shaders are built at its first draw";
+    }
 
     const int glyphs = World::Get<GlyphAtlas>().Count();
     for (const std::string& text : Localization::Translations())

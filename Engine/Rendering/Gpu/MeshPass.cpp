@@ -1,6 +1,7 @@
 #include "Engine/Rendering/Gpu/MeshPass.h"
 
 #include "Engine/Rendering/Model.h"
+#include "Engine/Rendering/Modelling/Mesh.h"
 
 #include <glm/mat3x3.hpp>
 
@@ -32,10 +33,7 @@ void MeshPass::Draw(std::span<const DrawQueue::PlacedModel> models, const View& 
     const std::vector<Batch> batches = FormBatches();
     UploadInstances();
 
-    glDepthMask(GL_TRUE);
-    glEnable(GL_CULL_FACE);
-    glDisable(GL_BLEND);
-
+    SetState();
     std::optional<bool> hasPictures;
     for (const Batch batch : batches) {
         const GpuMesh& mesh = *batch.front().Shape;
@@ -45,6 +43,24 @@ void MeshPass::Draw(std::span<const DrawQueue::PlacedModel> models, const View& 
         ++statistics.DrawCalls;
         statistics.Triangles += mesh.IndexCount / 3 * static_cast<int>(batch.size());
     }
+}
+
+void MeshPass::Warm(const View& view, bool hasPictures)
+{
+    Mesh triangle;
+    for (const Vec3& corner : {Vec3(0, 0.5f, 0), Vec3(0.5f, -0.5f, 0), Vec3(-0.5f, -0.5f, 0)})
+        triangle.Vertices.push_back({.Position = corner, .Normal{0, 0, -1}});
+    triangle.Indices = {0, 1, 2};
+    const GpuMesh mesh(triangle, _atlas);
+
+    const Mat4 rows(1);
+    _instances.assign(1, {.PlacementRows{rows[0], rows[1], rows[2]}, .Tint{1, 1, 1}});
+    Gl::Upload(GL_ARRAY_BUFFER, _instanceBuffer, _instances, GL_STREAM_DRAW);
+    SetState();
+    _shader.Use(view, hasPictures ? "PICTURES" : "");
+    BindInstances(mesh, 0);
+    glFrontFace(GL_CW);
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.IndexCount, GL_UNSIGNED_INT, nullptr, 1);
 }
 
 const GpuMesh& MeshPass::MeshOf(const Model& model)
@@ -109,20 +125,30 @@ void MeshPass::UploadInstances()
     Gl::Upload(GL_ARRAY_BUFFER, _instanceBuffer, _instances, GL_STREAM_DRAW);
 }
 
-void MeshPass::DrawBatch(Batch batch) const
+void MeshPass::SetState()
 {
-    const GpuMesh& mesh = *batch.front().Shape;
-    glBindVertexArray(mesh.Inputs.Name());
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+}
 
-    Gl::Layout(sizeof(Instance), Gl::Layout::Rate::PerInstance, GpuMesh::FIRST_FREE_INPUT,
-               batch.data() - _sightings.data())
+/// Binds the mesh's inputs, and the instance buffer from the given instance on.
+void MeshPass::BindInstances(const GpuMesh& mesh, std::size_t firstInstance)
+{
+    glBindVertexArray(mesh.Inputs.Name());
+    Gl::Layout(sizeof(Instance), Gl::Layout::Rate::PerInstance, GpuMesh::FIRST_FREE_INPUT, firstInstance)
         .AddFloats(4)
         .AddFloats(4)
         .AddFloats(4)
         .AddFloats(3)
         .AddFloats(4)
         .AddFloats(3);
+}
 
+void MeshPass::DrawBatch(Batch batch) const
+{
+    const GpuMesh& mesh = *batch.front().Shape;
+    BindInstances(mesh, batch.data() - _sightings.data());
     glFrontFace(batch.front().IsMirrored ? GL_CCW : GL_CW);
     glDrawElementsInstanced(GL_TRIANGLES, mesh.IndexCount, GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(batch.size()));

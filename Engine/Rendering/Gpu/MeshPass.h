@@ -18,6 +18,10 @@ public:
     /// Uploads the model's mesh, and places its pictures, unless that has been done.
     void Ready(const Model& model) { MeshOf(model); }
 
+    /// Draws a triangle in the middle of the framebuffer, in the state of Draw, with the variant of Draw for meshes
+    /// with or without pictures.
+    void Warm(const View& view, bool hasPictures);
+
 private:
     /// The instance inputs of Shaders/Mesh.vert.
     struct Instance {
@@ -41,6 +45,8 @@ private:
     void FindSightings(std::span<const DrawQueue::PlacedModel> models, const View& view);
     std::vector<Batch> FormBatches();
     void UploadInstances();
+    static void SetState();
+    static void BindInstances(const GpuMesh& mesh, std::size_t firstInstance);
     void DrawBatch(Batch batch) const;
 
     Atlas& _atlas;

@@ -49,7 +49,21 @@ void QuadPass::Draw(const DrawQueue& queue, std::span<const DrawQueue::QuadRun> 
             Add(quad, run.Ordering.IsOnTop);
     }
     Upload();
+    DrawBatches(view, statistics);
+}
 
+void QuadPass::Warm(const View& view)
+{
+    _corners.clear();
+    _batches.clear();
+    Add({.Corners = CornersOf({{-0.5f, -0.5f}, {0.5f, 0.5f}})}, false);
+    Upload();
+    DrawStatistics uncounted;
+    DrawBatches(view, uncounted);
+}
+
+void QuadPass::DrawBatches(const View& view, DrawStatistics& statistics)
+{
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);

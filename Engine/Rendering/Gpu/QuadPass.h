@@ -18,6 +18,10 @@ public:
               DrawStatistics& statistics);
     void ForgetDead() { _fields.ForgetDead(); }
 
+    /// Draws a plain quad in the middle of the framebuffer, in the state and with the variant of Draw for quads that
+    /// leave the stencil alone.
+    void Warm(const View& view);
+
 private:
     /// The inputs of Shaders/Quad.vert.
     struct Corner {
@@ -42,6 +46,7 @@ private:
     void Add(const Quad& quad, bool isOnTop);
     void AddToBatch(const Stencil& masking, const Texture* distanceField);
     void Upload();
+    void DrawBatches(const View& view, DrawStatistics& statistics);
     void BindField(const Texture& field);
 
     Atlas& _atlas;

@@ -189,6 +189,16 @@ TEST_F(RendererTest, PicturesReadiedAheadAreTakenAtTheNextDrawAndShowAsTheyWould
     EXPECT_TRUE(Shows(3, -0.5f, GREEN));
 }
 
+TEST_F(RendererTest, WarmUpsAreTakenAtTheNextDrawAndLeaveNothingToSee)
+{
+    Readying& readying = World::Get<Readying>();
+    using enum Readying::WarmUp::Pass;
+    for (const Readying::WarmUp::Pass pass : {Meshes, PicturedMeshes, Quads})
+        readying.Add(Readying::WarmUp{pass, {"BEND_ON"}});
+    EXPECT_TRUE(Shows(0, 0, NOTHING));
+    EXPECT_TRUE(readying.TakeWarmUps().empty());
+}
+
 TEST_F(RendererTest, BendingSinksWhatLiesBeyondTheMarginAndWavesVaryIt)
 {
     using namespace ShaderGlobals;

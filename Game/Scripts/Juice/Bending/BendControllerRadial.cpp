@@ -2,6 +2,7 @@
 
 #include "Engine/Data/Type.h"
 #include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/Readying.h"
 #include "Engine/Scene/Transform.h"
 
 using namespace Engine;
@@ -9,6 +10,11 @@ using namespace Engine;
 static const Registration<BendControllerRadial> REGISTRATION;
 
 static constexpr float CURVATURE_UNIT = 0.00001f;
+
+static constexpr std::string_view BENDING = "BEND_ON";
+
+// The menu shows the world bent and play shows it flat, so the scene's shaders are readied for both before it shows.
+static const Preparation::Share WARM_UPS(4, [] { return PlanWarmUps({{}, {std::string(BENDING)}}); });
 
 void BendControllerRadial::Describe(Type<BendControllerRadial>& type)
 {
@@ -46,7 +52,7 @@ void BendControllerRadial::Update()
 {
     m_scale = {m_xScale, 0, m_zScale};
     ShaderGlobals::SetKeyword("HORIZON_WAVES", m_horizonWaves);
-    ShaderGlobals::SetKeyword("BEND_ON", m_bendOn);
+    ShaderGlobals::SetKeyword(BENDING, m_bendOn);
     ShaderGlobals::SetVector(m_curveOriginId, {m_curveOrigin->Position(), 0});
     ShaderGlobals::SetVector(m_referenceDirectionId, {m_referenceDirection->Forward(), 0});
     ShaderGlobals::SetFloat(m_curvatureId, m_curvature * CURVATURE_UNIT);
