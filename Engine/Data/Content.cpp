@@ -51,10 +51,9 @@ std::vector<Preparation::Piece> PlanParsing()
     std::vector<Preparation::Piece> pieces;
     // Even a file that an earlier world has parsed takes its time, so that a world's frames do not depend on others.
     for (std::string& path : content.List("", DATA_EXTENSION)) {
-        std::error_code unknownSize;
-        const auto bytes = std::filesystem::file_size(content.FindFile(path, DATA_EXTENSION).value_or(""), unknownSize);
-        pieces.push_back({[path = std::move(path)] { Content::Current().Data(path); },
-                          static_cast<double>(unknownSize ? 0 : bytes) * PARSING_MICROSECONDS_A_BYTE});
+        const auto bytes = static_cast<double>(content.FileSize(path, DATA_EXTENSION));
+        pieces.push_back(
+            {[path = std::move(path)] { Content::Current().Data(path); }, bytes * PARSING_MICROSECONDS_A_BYTE});
     }
     return pieces;
 }
@@ -113,6 +112,13 @@ std::optional<std::filesystem::path> Content::FindFile(std::string_view path, st
     std::filesystem::path file = _folder / std::string(path).append(extension);
     std::error_code error;
     return std::filesystem::is_regular_file(file, error) ? std::optional(std::move(file)) : std::nullopt;
+}
+
+std::uintmax_t Content::FileSize(std::string_view path, std::string_view extension) const
+{
+    std::error_code unknownSize;
+    const std::uintmax_t bytes = std::filesystem::file_size(FindFile(path, extension).value_or(""), unknownSize);
+    return unknownSize ? 0 : bytes;
 }
 
 std::vector<std::string> Content::List(std::string_view folder, std::string_view extension) const

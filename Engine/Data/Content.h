@@ -2,6 +2,7 @@
 
 #include "Engine/Data/Node.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -32,6 +33,9 @@ public:
 
     /// The file of this resource with this extension (".png"), if there is one.
     std::optional<std::filesystem::path> FindFile(std::string_view path, std::string_view extension) const;
+
+    /// The bytes in that file: 0 when there is none.
+    std::uintmax_t FileSize(std::string_view path, std::string_view extension) const;
 
     /// The resource paths of all files with this extension in or below a folder ("" for all), sorted.
     std::vector<std::string> List(std::string_view folder, std::string_view extension) const;

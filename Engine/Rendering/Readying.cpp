@@ -6,7 +6,6 @@
 #include "Engine/Scene/World.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -29,11 +28,9 @@ std::vector<Preparation::Piece> PlanModels()
     const Content& content = Content::Current();
     std::vector<Preparation::Piece> pieces;
     for (std::string& path : content.List("Models", Detail::DATA_EXTENSION)) {
-        std::error_code unknownSize;
-        const auto bytes =
-            std::filesystem::file_size(content.FindFile(path, Detail::DATA_EXTENSION).value_or(""), unknownSize);
+        const auto bytes = static_cast<double>(content.FileSize(path, Detail::DATA_EXTENSION));
         pieces.push_back({[path = std::move(path)] { World::Get<Readying>().Add(Assets::Load<Model>(path)); },
-                          static_cast<double>(unknownSize ? 0 : bytes) * MODEL_MICROSECONDS_A_BYTE});
+                          bytes * MODEL_MICROSECONDS_A_BYTE});
     }
     return pieces;
 }
