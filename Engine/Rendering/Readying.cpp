@@ -5,7 +5,6 @@
 #include "Engine/Scene/Preparation.h"
 #include "Engine/Scene/World.h"
 
-#include <algorithm>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -35,9 +34,9 @@ std::vector<Preparation::Piece> PlanModels()
     return pieces;
 }
 
-/// Every picture, placed in the atlas. The tallest come first, so that the atlas's shelves are filled well. A picture
-/// that will be drawn is decoded in one piece and handed to the renderer in the next, so that a large one's decoding
-/// and placing fall in different frames.
+/// Every picture, placed in the atlas, which has laid out the content's pictures already. A picture that will be drawn
+/// is decoded in one piece and handed to the renderer in the next, so that a large one's decoding and placing fall in
+/// different frames.
 std::vector<Preparation::Piece> PlanPictures()
 {
     std::vector<AssetRef<Sprite>> pictures;
@@ -48,9 +47,6 @@ std::vector<Preparation::Piece> PlanPictures()
             // A faulty picture is reported where it is drawn.
         }
     }
-    std::ranges::sort(pictures, std::less{},
-                      [](const auto& picture) { return std::pair(-picture->Size().y, picture->Path()); });
-
     std::vector<Preparation::Piece> pieces;
     for (const AssetRef<Sprite>& picture : pictures) {
         const double pixels = static_cast<double>(picture->Size().x) * picture->Size().y;
