@@ -2,18 +2,29 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
+#include <stdexcept>
+#include <utility>
 
 namespace Engine {
 
-/// How many time constants of the gain's fall fit into the look-ahead: it comes within e^-5 of where it must be.
-static constexpr float ATTACK_STEPS = 5;
+/// A gain this near to where it is heading has arrived, so that a quiet mix comes out again bit for bit.
+static constexpr float ARRIVED = 1e-6f;
 
 Limiter::Limiter(int rate, int channelCount)
     : _channelCount(channelCount), _lookaheadFrames(std::lround(LOOKAHEAD_SECONDS * static_cast<float>(rate))),
-      _attack(1 - std::exp(-ATTACK_STEPS / static_cast<float>(_lookaheadFrames))),
-      _release(1 - std::exp(-1 / (RELEASE_SECONDS * static_cast<float>(rate)))),
-      _delayed(static_cast<std::size_t>(_lookaheadFrames * channelCount))
+      _release(1 - std::exp(-1 / (RELEASE_SECONDS * static_cast<float>(rate))))
 {
+    if (channelCount < 1)
+        throw std::invalid_argument("A limiter needs at least one channel");
+    if (_lookaheadFrames < 1)
+        throw std::invalid_argument("A limiter cannot look ahead at " + std::to_string(rate) + " frames a second");
+
+    const auto lookahead = static_cast<std::size_t>(_lookaheadFrames);
+    _delayed.resize(lookahead * static_cast<std::size_t>(channelCount));
+    _needs.resize(lookahead + 1);
+    _held.assign(lookahead, 1);
+    _heldSum = static_cast<double>(lookahead);
 }
 
 void Limiter::Process(std::span<float> samples)
@@ -30,11 +41,9 @@ void Limiter::TakeFrame(std::span<float> frame)
     float peak = 0;
     for (const float sample : frame)
         peak = std::max(peak, std::abs(sample));
-    const float target = LowestNeed(peak > CEILING ? CEILING / peak : 1);
-    _gain += (target - _gain) * (target < _gain ? _attack : _release);
+    _gain = Smoothed(LowestNeed(peak > CEILING ? CEILING / peak : 1));
 
-    // The frame that comes out is the one that went in a look-ahead ago. What the smooth fall has not quite caught is
-    // cut off at the ceiling.
+    // The frame that comes out is the one that went in a look-ahead ago. The clamp only catches rounding.
     const auto slot = static_cast<std::size_t>((_frame % _lookaheadFrames) * _channelCount);
     for (std::size_t channel = 0; channel < frame.size(); ++channel) {
         const float out = std::clamp(_delayed[slot + channel] * _gain, -CEILING, CEILING);
@@ -46,13 +55,34 @@ void Limiter::TakeFrame(std::span<float> frame)
 
 float Limiter::LowestNeed(float gain)
 {
-    // A frame that asks for no more gain than a later one can be forgotten: the later one outlasts it.
-    while (!_needs.empty() && _needs.back().Gain >= gain)
-        _needs.pop_back();
-    _needs.push_back({_frame, gain});
-    while (_needs.front().Frame < _frame - _lookaheadFrames)
-        _needs.pop_front();
-    return _needs.front().Gain;
+    const auto at = [this](std::size_t index) -> Need& { return _needs[(_firstNeed + index) % _needs.size()]; };
+
+    // The frame that has just come out no longer counts. A need for no less gain than a later one can be forgotten:
+    // the later one outlasts it.
+    if (_needCount > 0 && at(0).Frame < _frame - _lookaheadFrames) {
+        _firstNeed = (_firstNeed + 1) % _needs.size();
+        --_needCount;
+    }
+    while (_needCount > 0 && at(_needCount - 1).Gain >= gain)
+        --_needCount;
+    at(_needCount++) = {_frame, gain};
+    return at(0).Gain;
+}
+
+float Limiter::Smoothed(float held)
+{
+    // Down at once, and back up slowly; the average then makes the fall a ramp.
+    if (held < _lastHeld || held - _lastHeld < ARRIVED)
+        _lastHeld = held;
+    else
+        _lastHeld += (held - _lastHeld) * _release;
+
+    const auto slot = static_cast<std::size_t>(_frame % _lookaheadFrames);
+    _heldSum += _lastHeld - std::exchange(_held[slot], _lastHeld);
+    // Added up afresh once a look-ahead, so that rounding never builds up.
+    if (slot == 0)
+        _heldSum = std::accumulate(_held.begin(), _held.end(), 0.0);
+    return static_cast<float>(_heldSum / static_cast<double>(_lookaheadFrames));
 }
 
 } // namespace Engine
