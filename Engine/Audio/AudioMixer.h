@@ -7,7 +7,8 @@
 
 namespace Engine {
 
-/// A bus that sources play through. Volumes are decibels, added up along the parents; -80 is silence.
+/// A bus that sources play through. Volumes are decibels, added up along the parents; -80 is silence, and a source
+/// is lifted by no more than 12 dB in all.
 /// In data: parent, volume, exposedVolume (the name under which the mixer lets code set the volume).
 class AudioMixerGroup final : public Asset {
 public:

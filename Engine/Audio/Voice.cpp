@@ -10,6 +10,9 @@ namespace {
 constexpr float LONGEST_UNSTREAMED_SECONDS = 8;
 constexpr float FADE_OUT_SECONDS = 0.06f;
 
+/// A group may lift what plays through it, by up to 12 dB: the limiter on the output keeps the sum under its ceiling.
+constexpr float LOUDEST_GAIN = 4;
+
 /// False when the reader has nothing left.
 bool Fill(ALuint buffer, VorbisReader& reader, int frameCount)
 {
@@ -47,6 +50,7 @@ Voice::Voice(const AudioSource& source, ClipBuffers& buffers)
     }
 
     alFilteri(_lowPass.Name(), AL_FILTER_TYPE, AL_FILTER_LOWPASS);
+    alSourcef(_channel.Name(), AL_MAX_GAIN, LOUDEST_GAIN);
     FollowSource();
     alSourcePlay(_channel.Name());
 }

@@ -1,12 +1,14 @@
 #include "Tests/Play/PlayTest.h"
 
 #include "Engine/Audio/AudioOutput.h"
+#include "Engine/Audio/VorbisReader.h"
 #include "Engine/Data/Content.h"
 #include "Engine/Platform/Application.h"
 
 #include <ebur128.h>
 
 #include <cmath>
+#include <numbers>
 
 namespace Tests {
 namespace {
@@ -18,14 +20,23 @@ using namespace Playtest;
 constexpr double PLAY_LOUDNESS = -16;
 constexpr double PLAY_TOLERANCE = 2;
 
-/// How far the tutorial, the menu and the end screens may lie from play.
+/// How far the tutorial and the end screens may lie from play.
 constexpr double SCREEN_TOLERANCE = 3;
+
+/// How far under play the menu may sit, with only the music and the market to be heard. It is never louder.
+constexpr double MENU_UNDER_PLAY = 6;
 
 /// dBFS, between the samples too.
 constexpr double HIGHEST_TRUE_PEAK = -1;
 
-/// By how many LU the music alone stays under the effects alone.
-constexpr double MUSIC_UNDER_EFFECTS = 2;
+/// A phone's loudspeaker plays little under this, in Hz.
+constexpr double SPEAKER_CUTOFF = 300;
+
+/// By how many LU the effects alone stand over the music and the market alone, as a phone's speaker plays them.
+constexpr double EFFECTS_OVER_BED = 3;
+
+/// How many dB a landing may lose through a phone's speaker.
+constexpr double LANDING_LOSS = 3;
 
 constexpr int LUNCH_BREAK = 6; ///< The first level with a clock, which keeps every kind of effect busy.
 constexpr double MINUTE = 60;
@@ -64,6 +75,29 @@ Loudness Measure(const std::vector<float>& samples)
     return loudness;
 }
 
+/// As a phone's speaker plays it: a second-order Butterworth high-pass at its cutoff, on each channel.
+std::vector<float> ThroughSpeaker(std::vector<float> samples, int channelCount = 2)
+{
+    const double turn = 2 * std::numbers::pi * SPEAKER_CUTOFF / AudioOutput::RATE;
+    const double alpha = std::sin(turn) / std::numbers::sqrt2;
+    const double a0 = 1 + alpha;
+    const double b0 = (1 + std::cos(turn)) / 2 / a0, b1 = -2 * b0, a1 = -2 * std::cos(turn) / a0;
+    const double a2 = (1 - alpha) / a0;
+
+    for (int channel = 0; channel < channelCount; ++channel) {
+        double in1 = 0, in2 = 0, out1 = 0, out2 = 0;
+        for (std::size_t i = static_cast<std::size_t>(channel); i < samples.size();
+             i += static_cast<std::size_t>(channelCount)) {
+            const double in = samples[i];
+            const double out = b0 * in + b1 * in1 + b0 * in2 - a1 * out1 - a2 * out2;
+            in2 = std::exchange(in1, in);
+            out2 = std::exchange(out1, out);
+            samples[i] = static_cast<float>(out);
+        }
+    }
+    return samples;
+}
+
 void ExpectNoClipping(const Loudness& loudness)
 {
     EXPECT_LE(loudness.TruePeak, HIGHEST_TRUE_PEAK) << testing::PrintToString(loudness);
@@ -79,14 +113,14 @@ protected:
         return options;
     }
 
-    /// Only this group of the mixer is heard.
-    static SessionOptions Alone(const std::string& group)
+    /// Only these groups of the mixer are heard.
+    static SessionOptions Only(std::initializer_list<std::string_view> heard)
     {
         SessionOptions options = Listening(SessionOptions::AtLevel(LUNCH_BREAK, SEED));
         options.Files = std::make_shared<Content>(FindContentFolder());
-        for (const std::string other : {"Music", "Ambience", "Effects", "Interface"}) {
-            if (other != group)
-                options.Files->AddText("Sounds/Mixer/" + other,
+        for (const std::string_view group : {"Music", "Ambience", "Effects", "Interface"}) {
+            if (std::ranges::find(heard, group) == heard.end())
+                options.Files->AddText(fmt::format("Sounds/Mixer/{}", group),
                                        "{type: AudioMixerGroup, parent: Sounds/Mixer/Master, volume: -80}");
         }
         return options;
@@ -99,20 +133,20 @@ protected:
         return Measure(App().TakeHeard());
     }
 
-    /// As a player drops, a fruit a second wherever the finger happens to be, rather than where it merges best. Fails
-    /// the test if the level ends first.
-    Loudness Play(double seconds)
+    /// What is heard as a player drops a fruit a second wherever the finger happens to be, rather than where it merges
+    /// best. Fails the test if the level ends first.
+    std::vector<float> Play(double seconds)
     {
         AutoPlayer ordinary(App(), AimOf(PlayerKind::Careless, SEED));
         App().TakeHeard();
         const double end = Time::Now() + seconds;
         EXPECT_TRUE(ordinary.PlayUntil([end] { return Time::Now() >= end; }))
             << "The level ended after " << seconds - (end - Time::Now()) << " s";
-        return Measure(App().TakeHeard());
+        return App().TakeHeard();
     }
 
-    /// From the start of the options' level.
-    Loudness PlayAMinute(const SessionOptions& options)
+    /// From the start of the options' level: what was heard, as it was mixed.
+    std::vector<float> PlayAMinute(const SessionOptions& options)
     {
         BootIntoLevel(options);
         return Play(MINUTE);
@@ -121,7 +155,7 @@ protected:
 
 TEST_F(MixTest, AMatchIsAsLoudAsAPhonesOtherAppsAndNeverClipsEvenAtItsEnd)
 {
-    const Loudness play = PlayAMinute(Listening(SessionOptions::AtLevel(LUNCH_BREAK, SEED)));
+    const Loudness play = Measure(PlayAMinute(Listening(SessionOptions::AtLevel(LUNCH_BREAK, SEED))));
     EXPECT_NEAR(play.Integrated, PLAY_LOUDNESS, PLAY_TOLERANCE);
     ExpectNoClipping(play);
 
@@ -138,13 +172,13 @@ TEST_F(MixTest, AMatchIsAsLoudAsAPhonesOtherAppsAndNeverClipsEvenAtItsEnd)
     ExpectNoClipping(lose);
 }
 
-TEST_F(MixTest, TheTutorialAndTheMenuAreNearlyAsLoudAsPlay)
+TEST_F(MixTest, TheTutorialIsNearlyAsLoudAsPlayAndTheMenuAQuieterBed)
 {
-    const Loudness play = PlayAMinute(Listening(SessionOptions::AtLevel(LUNCH_BREAK, SEED)));
+    const Loudness play = Measure(PlayAMinute(Listening(SessionOptions::AtLevel(LUNCH_BREAK, SEED))));
 
     Boot(Listening({}));
     ASSERT_TRUE(Careful().EnterLevel());
-    const Loudness tutorial = Play(20);
+    const Loudness tutorial = Measure(Play(20));
     EXPECT_NEAR(tutorial.Integrated, play.Integrated, SCREEN_TOLERANCE);
     ExpectNoClipping(tutorial);
 
@@ -152,15 +186,48 @@ TEST_F(MixTest, TheTutorialAndTheMenuAreNearlyAsLoudAsPlay)
     Boot(Listening(SessionOptions::AtLevel(LUNCH_BREAK)));
     ASSERT_TRUE(App().WaitFor(UIState::Start));
     const Loudness menu = Listen(20);
-    EXPECT_NEAR(menu.Integrated, play.Integrated, SCREEN_TOLERANCE);
+    EXPECT_LE(menu.Integrated, play.Integrated) << testing::PrintToString(menu);
+    EXPECT_GE(menu.Integrated, play.Integrated - MENU_UNDER_PLAY) << testing::PrintToString(menu);
     ExpectNoClipping(menu);
 }
 
-TEST_F(MixTest, TheMusicStaysUnderTheEffects)
+TEST_F(MixTest, OnAPhonesSpeakerTheEffectsStandOverTheMusicAndTheMarket)
 {
-    const Loudness effects = PlayAMinute(Alone("Effects"));
-    const Loudness music = PlayAMinute(Alone("Music"));
-    EXPECT_LT(music.Integrated, effects.Integrated - MUSIC_UNDER_EFFECTS);
+    const Loudness effects = Measure(ThroughSpeaker(PlayAMinute(Only({"Effects"}))));
+    const Loudness bed = Measure(ThroughSpeaker(PlayAMinute(Only({"Music", "Ambience"}))));
+    EXPECT_GE(effects.Integrated, bed.Integrated + EFFECTS_OVER_BED)
+        << "effects " << testing::PrintToString(effects) << ", bed " << testing::PrintToString(bed);
+}
+
+/// A clip five times over, a second apart, in two channels: long enough for its integrated loudness.
+std::vector<float> Repeated(const std::filesystem::path& clip)
+{
+    VorbisReader reader(clip);
+    EXPECT_EQ(reader.Rate(), AudioOutput::RATE);
+    const std::vector<std::int16_t> decoded = reader.Read(reader.FrameCount());
+    std::vector<float> samples;
+    for (int time = 0; time < 5; ++time) {
+        for (std::size_t i = 0; i < decoded.size(); i += static_cast<std::size_t>(reader.Channels())) {
+            const float sample = decoded[i] / 32768.0f;
+            samples.insert(samples.end(), {sample, sample});
+        }
+        samples.resize(samples.size() + AudioOutput::RATE);
+    }
+    return samples;
+}
+
+TEST_F(MixTest, EveryLandingKeepsItsWeightOnAPhonesSpeaker)
+{
+    const Content content(FindContentFolder());
+    for (const std::string_view size : {"Small", "Medium", "Large"}) {
+        for (int variant = 1; variant <= 3; ++variant) {
+            const std::string name = fmt::format("Sounds/Clips/Land{}{}", size, variant);
+            const std::optional<std::filesystem::path> file = content.FindFile(name, ".ogg");
+            ASSERT_TRUE(file) << name;
+            const std::vector<float> landing = Repeated(*file);
+            EXPECT_LE(Measure(landing).Integrated - Measure(ThroughSpeaker(landing)).Integrated, LANDING_LOSS) << name;
+        }
+    }
 }
 
 } // namespace

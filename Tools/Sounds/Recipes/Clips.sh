@@ -39,18 +39,29 @@ juice() {
 
 # ---- Fruit ----
 
-# landings SIZE SECONDS LOUDNESS HERTZ...
+# A fruit's fall: a falling thud for its weight, as loud in its second harmonic as in its first, so that a phone's
+# speaker, which plays little under 300 Hz, still suggests the low note.
+thud() {
+    tone "$1" $(($2 - 3)) 0.32 "$(calc "$3 * 1.2")/$(calc "$3 * 0.4")"
+    tone "$1" "$2" 0.22 "$(calc "$3 * 2.4")/$(calc "$3 * 1.1")"
+    tone "$1" $(($2 - 3)) 0.14 "$(calc "$3 * 3.6")/$(calc "$3 * 2")"
+    burst "$1" $(($2 - 8)) 0.06 "$(calc "$3 * 5")"
+}
+
+# landings SIZE SECONDS LOUDNESS KNOCK_GAIN KNOCK_HERTZ HERTZ...: the fruit's thud and its bounce, over the knock of
+# the crate's boards, the attack that carries on any speaker. The heavier the fruit, the louder and lower the knock.
 landings() {
     local hertz variant=0
-    for hertz in "${@:4}"; do
-        thump 0 0 "$hertz"
-        thump 0.085 -15 "$(calc "$hertz * 1.15")"
+    for hertz in "${@:6}"; do
+        thud 0 0 "$hertz"
+        thud 0.085 -15 "$(calc "$hertz * 1.15")"
+        knock 0 "$4" "$5"
         clip "Land$1$((++variant))" "$2" "$3"
     done
 }
-landings Small 0.22 -17 330 370 415
-landings Medium 0.26 -15 220 247 277
-landings Large 0.3 -13 140 156 175
+landings Small 0.22 -14 -8 900 330 370 415
+landings Medium 0.26 -14 -6 700 220 247 277
+landings Large 0.3 -13 -3 560 140 156 175
 
 variant=0
 for hertz in 294 330 392 440; do
