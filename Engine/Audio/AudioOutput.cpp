@@ -12,29 +12,30 @@
 namespace Engine {
 
 struct AudioOutput::Device {
-    explicit Device(int channelCount) : ChannelCount(channelCount), Peaks(RATE, channelCount) {}
+    Device(int channelCount, int rate) : ChannelCount(channelCount), Rate(rate), Peaks(rate, channelCount) {}
 
     std::unique_ptr<ALCdevice, decltype(&alcCloseDevice)> Handle{nullptr, alcCloseDevice};
     std::unique_ptr<ALCcontext, decltype(&alcDestroyContext)> Context{nullptr, alcDestroyContext};
     int ChannelCount;
+    int Rate;
     ClipBuffers Buffers;
     std::list<Voice> Voices;
     Limiter Peaks; ///< Only the mixing thread touches it.
 };
 
-std::unique_ptr<AudioOutput> AudioOutput::Open(int channelCount)
+std::unique_ptr<AudioOutput> AudioOutput::Open(int channelCount, int rate)
 {
     if (channelCount != 1 && channelCount != 2)
         throw std::invalid_argument("An audio output has one channel or two");
 
-    auto device = std::make_unique<Device>(channelCount);
+    auto device = std::make_unique<Device>(channelCount, rate);
     device->Handle.reset(alcLoopbackOpenDeviceSOFT(nullptr));
     if (!device->Handle)
         return nullptr;
 
     // Nothing is placed in space, so headphones get the plain mix too.
     const ALCint attributes[] = {ALC_FREQUENCY,
-                                 RATE,
+                                 rate,
                                  ALC_FORMAT_CHANNELS_SOFT,
                                  channelCount == 1 ? ALC_MONO_SOFT : ALC_STEREO_SOFT,
                                  ALC_FORMAT_TYPE_SOFT,
@@ -83,6 +84,11 @@ std::vector<float> AudioOutput::Mix(int frameCount)
 int AudioOutput::ChannelCount() const
 {
     return _device->ChannelCount;
+}
+
+int AudioOutput::Rate() const
+{
+    return _device->Rate;
 }
 
 } // namespace Engine

@@ -10,10 +10,11 @@ namespace Engine {
 /// the peaks of that mix under a Limiter's ceiling. The application owns the one there is, for its whole run.
 class AudioOutput {
 public:
-    static constexpr int RATE = 44100;
+    static constexpr int RATE = 44100; ///< Frames a second, unless a sound card takes another rate.
 
-    /// One channel, or two as loudspeakers get them. Null when OpenAL cannot mix so.
-    static std::unique_ptr<AudioOutput> Open(int channelCount);
+    /// One channel, or two as loudspeakers get them, at the rate that whatever plays it takes. Null when OpenAL cannot
+    /// mix so.
+    static std::unique_ptr<AudioOutput> Open(int channelCount, int rate = RATE);
 
     ~AudioOutput();
 
@@ -26,6 +27,7 @@ public:
     std::vector<float> Mix(int frameCount);
 
     int ChannelCount() const;
+    int Rate() const;
 
     struct Device;
 

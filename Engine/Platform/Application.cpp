@@ -132,7 +132,10 @@ private:
                 isAskedToEnd = true;
             else if (event.type == SDL_LOCALECHANGED)
                 Log::Guard([&] { Localization::SetLanguage(FindLanguage(*_content)); });
-            else
+            else if (event.type == SDL_AUDIODEVICEADDED || event.type == SDL_AUDIODEVICEREMOVED) {
+                if (_soundCard)
+                    _soundCard->Follow(event.adevice);
+            } else
                 ReportInput(event, _viewport);
         }
     }

@@ -5,61 +5,128 @@
 
 #include <SDL2/SDL.h>
 
-namespace Engine {
+#include <algorithm>
+#include <utility>
 
-/// Frames that the card asks for at a time: 23 ms, short enough for a tap to be heard at once.
-static constexpr Uint16 BUFFER_FRAMES = 1024;
+namespace Engine {
+namespace {
+
+/// Frames that the card asks for at a time: 23 ms at 44.1 kHz, short enough for a tap to be heard at once.
+constexpr Uint16 BUFFER_FRAMES = 1024;
+
+/// Long enough for a sound cut off in mid-wave not to tick, short enough to feel instant.
+constexpr float FADE_SECONDS = 0.008f;
+
+/// How long a pause waits for the fade to be heard: a few of the device's buffers, in case it runs late.
+constexpr Uint32 LONGEST_FADE_WAIT_MILLISECONDS = 200;
+
+} // namespace
 
 std::unique_ptr<SoundCard> SoundCard::Open()
 {
-    std::unique_ptr<AudioOutput> output = AudioOutput::Open(2);
     std::unique_ptr<SoundCard> card;
-    if (output) {
+    {
         const MutedStderr muted;
-        card = std::make_unique<SoundCard>(std::move(output), SDL_InitSubSystem(SDL_INIT_AUDIO) == 0);
+        // From here on, the card's end stops the drivers.
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
+            card.reset(new SoundCard);
     }
-    if (!card || card->_device == 0) {
-        Log::Info("No sound device: playing silently");
-        return nullptr;
-    }
-    return card;
-}
+    if (card && card->OpenDevice())
+        return card;
 
-SoundCard::SoundCard(std::unique_ptr<AudioOutput> output, bool hasStartedDrivers)
-    : _output(std::move(output)), _hasStartedDrivers(hasStartedDrivers)
-{
-    if (!hasStartedDrivers)
-        return;
-
-    // SDL converts to whatever the card itself takes.
-    const SDL_AudioSpec wanted{.freq = AudioOutput::RATE,
-                               .format = AUDIO_F32SYS,
-                               .channels = static_cast<Uint8>(_output->ChannelCount()),
-                               .samples = BUFFER_FRAMES,
-                               .callback = Fill,
-                               .userdata = this};
-    _device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-    SetPaused(false);
+    Log::Info("No sound device: playing silently");
+    return nullptr;
 }
 
 SoundCard::~SoundCard()
 {
     if (_device != 0)
         SDL_CloseAudioDevice(_device);
-    if (_hasStartedDrivers)
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SoundCard::OpenDevice()
+{
+    // The first device sets the rate of the mix. A later one is asked for the same, and SDL converts if it must.
+    const SDL_AudioSpec wanted{.freq = _output ? _output->Rate() : AudioOutput::RATE,
+                               .format = AUDIO_F32SYS,
+                               .channels = 2,
+                               .samples = BUFFER_FRAMES,
+                               .callback = Fill,
+                               .userdata = this};
+    SDL_AudioSpec obtained{};
+    const MutedStderr muted;
+    _device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, _output ? 0 : SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    if (_device == 0)
+        return false;
+
+    if (!_output)
+        _output = AudioOutput::Open(2, obtained.freq);
+    if (!_output) {
+        SDL_CloseAudioDevice(std::exchange(_device, 0));
+        return false;
+    }
+    SDL_PauseAudioDevice(_device, _isPaused ? 1 : 0);
+    return true;
 }
 
 void SoundCard::SetPaused(bool paused)
 {
-    if (_device != 0)
-        SDL_PauseAudioDevice(_device, paused ? 1 : 0);
+    _isPaused = paused;
+    _isHeard = !paused;
+    if (_device == 0)
+        return;
+
+    if (paused) {
+        const Uint32 start = SDL_GetTicks();
+        while (!_isSilent && SDL_GetTicks() - start < LONGEST_FADE_WAIT_MILLISECONDS)
+            SDL_Delay(1);
+    }
+    SDL_PauseAudioDevice(_device, paused ? 1 : 0);
+}
+
+void SoundCard::Follow(const SDL_AudioDeviceEvent& event)
+{
+    if (event.iscapture != 0)
+        return;
+
+    if (event.type == SDL_AUDIODEVICEREMOVED && event.which == _device) {
+        Log::Info("The sound device is gone: looking for another");
+        SDL_CloseAudioDevice(std::exchange(_device, 0));
+        // Its thread has ended, so the next one starts from silence.
+        _isSilent = true;
+        _fadeGain = 0;
+    }
+    if (_device == 0 && (event.type == SDL_AUDIODEVICEREMOVED || event.type == SDL_AUDIODEVICEADDED) && OpenDevice())
+        Log::Info("Playing on the default sound device");
 }
 
 void SoundCard::Fill(void* card, Uint8* bytes, int length)
 {
-    auto* samples = reinterpret_cast<float*>(bytes);
-    static_cast<SoundCard*>(card)->_output->Mix({samples, static_cast<std::size_t>(length) / sizeof(float)});
+    const std::span samples(reinterpret_cast<float*>(bytes), static_cast<std::size_t>(length) / sizeof(float));
+    auto& self = *static_cast<SoundCard*>(card);
+    if (self._isSilent && !self._isHeard) {
+        // Every voice stays where it is.
+        std::ranges::fill(samples, 0.0f);
+        return;
+    }
+    self._output->Mix(samples);
+    self.Fade(samples);
+}
+
+void SoundCard::Fade(std::span<float> samples)
+{
+    const float target = _isHeard ? 1 : 0;
+    if (_fadeGain == target)
+        return;
+
+    const float step = 1 / (FADE_SECONDS * static_cast<float>(_output->Rate()));
+    for (std::size_t frame = 0; frame + 1 < samples.size(); frame += 2) {
+        _fadeGain = target > _fadeGain ? std::min(_fadeGain + step, target) : std::max(_fadeGain - step, target);
+        samples[frame] *= _fadeGain;
+        samples[frame + 1] *= _fadeGain;
+    }
+    _isSilent = _fadeGain == 0;
 }
 
 } // namespace Engine
