@@ -13,6 +13,3 @@ target_compile_definitions(public_libraries INTERFACE GLM_FORCE_CTOR_INIT GLM_FO
 
 add_library(engine_libraries INTERFACE)
 target_link_libraries(engine_libraries INTERFACE box2d::box2d PkgConfig::PACKAGES ${RECAST} ${DETOUR})
-
-# Only the tests measure loudness.
-pkg_check_modules(LOUDNESS REQUIRED IMPORTED_TARGET libebur128)
