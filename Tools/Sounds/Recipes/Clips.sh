@@ -59,8 +59,8 @@ landings() {
         clip "Land$1$((++variant))" "$2" "$3"
     done
 }
-landings Small 0.22 -14 -8 900 330 370 415
-landings Medium 0.26 -14 -6 700 220 247 277
+landings Small 0.22 -15 -8 900 330 370 415
+landings Medium 0.26 -15 -6 700 220 247 277
 landings Large 0.3 -13 -3 560 140 156 175
 
 variant=0
