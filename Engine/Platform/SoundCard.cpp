@@ -11,8 +11,18 @@
 namespace Engine {
 namespace {
 
-/// Frames that the card asks for at a time: 23 ms at 44.1 kHz, short enough for a tap to be heard at once.
-constexpr Uint16 BUFFER_FRAMES = 1024;
+/// Frames that the device asks for at a time, and that the mix keeps ready ahead of it: together 23 ms at 44.1 kHz,
+/// short enough for a tap to be heard at once. The device never waits for the mix, so what it has ready must last
+/// while the mixing thread sleeps or waits for OpenAL.
+constexpr Uint16 BUFFER_FRAMES = 512;
+constexpr std::size_t AHEAD_FRAMES = 512;
+
+/// Frames that the mixing thread makes at a time: a few to each buffer, so that the ring fills again soon after the
+/// device has taken from it.
+constexpr std::size_t BLOCK_FRAMES = 256;
+
+/// How long the mixing thread sleeps when the ring is full: short beside what the ring holds.
+constexpr Uint32 MIXING_NAP_MILLISECONDS = 1;
 
 /// Long enough for a sound cut off in mid-wave not to tick, short enough to feel instant.
 constexpr float FADE_SECONDS = 0.008f;
@@ -38,10 +48,18 @@ std::unique_ptr<SoundCard> SoundCard::Open()
     return nullptr;
 }
 
+SoundCard::SoundCard() : _ahead(2 * AHEAD_FRAMES), _block(2 * BLOCK_FRAMES) {}
+
 SoundCard::~SoundCard()
 {
     if (_device != 0)
         SDL_CloseAudioDevice(_device);
+    if (_mixing.joinable()) {
+        _mixing.request_stop();
+        _mixing.join();
+    }
+    if (const int underruns = _ahead.Underruns(); underruns > 0)
+        Log::Info("The sound ran short {} times", underruns);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -60,14 +78,37 @@ bool SoundCard::OpenDevice()
     if (_device == 0)
         return false;
 
-    if (!_output)
-        _output = AudioOutput::Open(2, obtained.freq);
-    if (!_output) {
+    if (!_output && !StartMixing(obtained.freq)) {
         SDL_CloseAudioDevice(std::exchange(_device, 0));
         return false;
     }
     SDL_PauseAudioDevice(_device, _isPaused ? 1 : 0);
     return true;
+}
+
+bool SoundCard::StartMixing(int rate)
+{
+    _output = AudioOutput::Open(2, rate);
+    if (!_output)
+        return false;
+
+    // Ready before the device first asks, so that it starts with no underrun.
+    KeepAhead();
+    _mixing = std::jthread([this](const std::stop_token& stop) {
+        for (; !stop.stop_requested(); SDL_Delay(MIXING_NAP_MILLISECONDS))
+            KeepAhead();
+    });
+    return true;
+}
+
+void SoundCard::KeepAhead()
+{
+    // A device that is paused, or gone, takes nothing: the ring stays full, and every voice holds where it is.
+    while (_ahead.Room() >= _block.size()) {
+        _output->Mix(_block);
+        // Nothing else writes, so the room is still there.
+        (void)_ahead.Write(_block);
+    }
 }
 
 void SoundCard::SetPaused(bool paused)
@@ -106,11 +147,11 @@ void SoundCard::Fill(void* card, Uint8* bytes, int length)
     const std::span samples(reinterpret_cast<float*>(bytes), static_cast<std::size_t>(length) / sizeof(float));
     auto& self = *static_cast<SoundCard*>(card);
     if (self._isSilent && !self._isHeard) {
-        // Every voice stays where it is.
+        // What the ring holds waits for the resumption.
         std::ranges::fill(samples, 0.0f);
         return;
     }
-    self._output->Mix(samples);
+    self._ahead.Read(samples);
     self.Fade(samples);
 }
 

@@ -1,19 +1,23 @@
 #pragma once
 
 #include "Engine/Audio/AudioOutput.h"
+#include "Engine/Audio/SampleRing.h"
 
 #include <SDL2/SDL_audio.h>
 #include <SDL2/SDL_events.h>
 
 #include <atomic>
 #include <memory>
+#include <thread>
+#include <vector>
 
 namespace Engine {
 
 /// The system's sound output, and the two-channel mix of the current world that it plays, made at the rate that the
-/// device takes. It asks for the mix on a thread of its own, as it needs it. That thread allocates nothing and takes no
-/// lock of ours; OpenAL's mixing takes its device's own, which the main thread holds only while it starts or stops a
-/// voice. The application owns the one there is, for its whole run.
+/// device takes. A thread of its own makes the mix in short blocks and keeps a ring of them a little ahead of the
+/// device; the device's thread only copies from that ring, and fades, so it neither allocates, locks nor waits. The
+/// mixing may wait for OpenAL's lock, which the main thread holds while it starts or stops a voice, without being
+/// heard. The application owns the one there is, for its whole run.
 class SoundCard final {
 public:
     /// Null, after one line in the log, when there is none: without a card to play it, nothing would finish the mix.
@@ -39,19 +43,25 @@ public:
     int Rate() const { return _output->Rate(); }
 
 private:
-    SoundCard() = default;
+    SoundCard();
 
     bool OpenDevice();
+    bool StartMixing(int rate);
+    void KeepAhead();
     static void Fill(void* card, Uint8* bytes, int length);
     void Fade(std::span<float> samples);
 
     std::unique_ptr<AudioOutput> _output;
+    SampleRing _ahead;         ///< Written by the mixing thread, read by the device's.
+    std::vector<float> _block; ///< Only the mixing thread touches it.
     SDL_AudioDeviceID _device = 0;
     bool _isPaused = false;
 
     std::atomic<bool> _isHeard = true;  ///< Set by the main thread: whether the mix fades in or out.
     std::atomic<bool> _isSilent = true; ///< Set by the device's thread once it has faded out.
     float _fadeGain = 0;                ///< Only the device's thread touches it.
+
+    std::jthread _mixing; ///< Runs from the first device's opening to the card's end.
 };
 
 } // namespace Engine

@@ -221,7 +221,7 @@ TEST_F(SoundCardTest, GoesOnOnTheDefaultDeviceWhenItsOwnIsGone)
     EXPECT_GT(Peak(Heard("next")), 0.05f);
 }
 
-TEST_F(SoundCardTest, ItsThreadAllocatesNothingWhileManySoundsPlay)
+TEST_F(SoundCardTest, NeitherItsMixingNorItsDevicesThreadAllocatesWhileManySoundsPlay)
 {
     // Enough copies of a loud jingle to keep the limiter busy.
     for (int copy = 0; copy < 6; ++copy)
