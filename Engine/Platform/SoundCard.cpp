@@ -95,6 +95,9 @@ bool SoundCard::StartMixing(int rate)
     // Ready before the device first asks, so that it starts with no underrun.
     KeepAhead();
     _mixing = std::jthread([this](const std::stop_token& stop) {
+        // As urgent as the device's own thread, which SDL raises so: else drawing, on every core, can hold it back
+        // for longer than the ring lasts.
+        SDL_SetThreadPriority(SDL_THREAD_PRIORITY_TIME_CRITICAL);
         for (; !stop.stop_requested(); SDL_Delay(MIXING_NAP_MILLISECONDS))
             KeepAhead();
     });
