@@ -17,8 +17,8 @@ namespace {
 constexpr Uint16 BUFFER_FRAMES = 512;
 constexpr std::size_t AHEAD_FRAMES = 512;
 
-/// Frames that the mixing thread makes at a time: a few to each buffer, so that the ring fills again soon after the
-/// device has taken from it.
+/// Frames that the mixing thread makes at a time: two to each of the device's buffers, so that the ring fills again
+/// soon after the device has taken from it.
 constexpr std::size_t BLOCK_FRAMES = 256;
 
 /// How long the mixing thread sleeps when the ring is full: short beside what the ring holds.
