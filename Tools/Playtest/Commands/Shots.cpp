@@ -1,3 +1,5 @@
+#include "Tools/Playtest/Commands/Shots.h"
+
 #include "Tools/Playtest/Commands/Commands.h"
 #include "Tools/Playtest/Players/AutoPlayer.h"
 #include "Tools/Playtest/Session/Finding.h"
@@ -15,7 +17,6 @@
 #include "Engine/Core/Names.h"
 #include "Engine/Data/Content.h"
 #include "Engine/Input/Input.h"
-#include "Engine/Platform/OffscreenView.h"
 
 #include <algorithm>
 #include <numbers>
@@ -41,41 +42,17 @@ constexpr int CROWDED_LEVEL = 29;
 constexpr float FAIR_PILE = 11;
 constexpr float RICH_PILE = 15.5f;
 
-/// Where the pictures go. One serves all sessions, so that the shaders and models are loaded once.
-class Album {
-public:
-    Album(std::filesystem::path folder, Vec2Int size, std::FILE* out)
-        : _folder(std::move(folder)), _size(size), _out(out)
-    {
-    }
-
-    void Add(std::string_view name)
-    {
-        if (!_view)
-            _view.emplace(_size);
-        std::filesystem::create_directories(_folder);
-        _view->Capture().SavePng(_folder / fmt::format("{}.png", name));
-        PrintResult(_out, R"({{"shot":"{}.png"}})", name);
-    }
-
-private:
-    std::filesystem::path _folder;
-    Vec2Int _size;
-    std::FILE* _out;
-    std::optional<OffscreenView> _view;
-};
-
 /// One session in front of the camera.
 struct Shoot {
     Session& Game;
     AutoPlayer Player;
     AutoPlayer Careless; ///< Heaps the fruit up while most of the queue is still waiting.
-    Album& Pictures;
+    std::function<void(std::string_view name)> Snap;
 
     void Take(std::string_view name, double afterSeconds = 0)
     {
         Game.Run(afterSeconds);
-        Pictures.Add(name);
+        Snap(name);
     }
 };
 
@@ -349,34 +326,67 @@ std::vector<Series> AllSeries()
 
 } // namespace
 
+Photographer::Photographer(Vec2Int size, std::string language, Keeper keep)
+    : _size(size), _language(std::move(language)), _keep(std::move(keep))
+{
+}
+
+std::vector<std::string> Photographer::SeriesNames()
+{
+    std::vector<std::string> names;
+    for (const Series& series : AllSeries())
+        names.push_back(series.Name);
+    return names;
+}
+
+int Photographer::Take(std::string_view name)
+{
+    const std::vector<Series> all = AllSeries();
+    const auto series = std::ranges::find(all, name, &Series::Name);
+    if (series == all.end())
+        throw std::out_of_range(fmt::format("There is no series of shots called {}", name));
+
+    SessionOptions options = SessionOptions::AtLevel(series->Level);
+    options.Saved["Coins"] = series->CoinsPerLevel * series->Level;
+    options.Language = _language;
+    options.ScreenSize = FitScreen(_size);
+    if (!series->StandIn.empty())
+        options.ReplaceLevel(series->Level, series->StandIn);
+    Session session(options);
+    const auto snap = [&](std::string_view shot) {
+        if (!_view)
+            _view.emplace(_size);
+        _keep(shot, _view->Capture());
+    };
+    Shoot shoot{session, AutoPlayer(session), AutoPlayer(session, AimOf(PlayerKind::Careless, 1)), snap};
+    Log::Guard([&] { series->Script(shoot); });
+    return CloseAndReport(session);
+}
+
 bool RunShots(Arguments arguments, std::FILE* out)
 {
     const Vec2Int size = arguments.TakeSize("--size").value_or(Vec2Int(540, 960));
     const std::string language = arguments.TakeText("--language").value_or("en");
     const std::string only = arguments.TakeText("--only").value_or("");
-    Album album(arguments.TakeOperand("DIR"), size, out);
+    const std::filesystem::path folder = arguments.TakeOperand("DIR");
     arguments.Finish();
     if (!ShippedContent()->HasData("Languages/" + language))
         throw UsageError("the game does not speak " + language);
 
-    std::vector<Series> chosen = AllSeries();
-    std::erase_if(chosen, [&](const Series& series) { return !series.Name.starts_with(only); });
+    std::vector<std::string> chosen = Photographer::SeriesNames();
+    std::erase_if(chosen, [&](const std::string& series) { return !series.starts_with(only); });
     if (chosen.empty())
         throw UsageError("no series is called " + only);
 
+    Photographer photographer(size, language, [&](std::string_view name, const Picture& picture) {
+        std::filesystem::create_directories(folder);
+        picture.SavePng(folder / fmt::format("{}.png", name));
+        PrintResult(out, R"({{"shot":"{}.png"}})", name);
+    });
     int errors = 0;
-    for (const Series& series : chosen) {
-        fmt::print(stderr, "{}\n", series.Name);
-        SessionOptions options = SessionOptions::AtLevel(series.Level);
-        options.Saved["Coins"] = series.CoinsPerLevel * series.Level;
-        options.Language = language;
-        options.ScreenSize = FitScreen(size);
-        if (!series.StandIn.empty())
-            options.ReplaceLevel(series.Level, series.StandIn);
-        Session session(options);
-        Shoot shoot{session, AutoPlayer(session), AutoPlayer(session, AimOf(PlayerKind::Careless, 1)), album};
-        Log::Guard([&] { series.Script(shoot); });
-        errors += CloseAndReport(session);
+    for (const std::string& series : chosen) {
+        fmt::print(stderr, "{}\n", series);
+        errors += photographer.Take(series);
     }
     return errors == 0;
 }
