@@ -119,6 +119,17 @@ std::string TrophyRoad()
     return row;
 }
 
+/// The names of the menu's bars that are still up: its logo, trophy road and play button.
+std::vector<std::string> MenuInSight()
+{
+    std::vector<std::string> shown;
+    for (const Transform* bar : Find<UITrophyRoad>().GetTransform().Parent()->Children()) {
+        if (bar->Owner().IsActiveInHierarchy())
+            shown.push_back(bar->Owner().Name());
+    }
+    return shown;
+}
+
 class MenuPlayTest : public PlayTest {
 protected:
     void BootIntoMenu(const SessionOptions& options)
@@ -200,6 +211,7 @@ TEST_F(MenuPlayTest, ANewcomerGoesThroughTheLoadingAndTheCoverIntoTheFirstLevel)
     EXPECT_EQ(App().State(), UIState::ActionPhase);
     EXPECT_EQ(CurrentMatch().GetLevel().Owner().Name(), AllLevels().Tutorials().front()->Owner().Name());
     EXPECT_FALSE(IsWorldBent());
+    EXPECT_THAT(MenuInSight(), testing::IsEmpty());
 }
 
 TEST_F(MenuPlayTest, TheBarClimbsWhileEverythingThatCanBeShownIsMadeReadyBehindIt)
@@ -290,6 +302,7 @@ TEST_F(MenuPlayTest, EachWinTakesTheCartOneNodeOnToTheLevelThatPlayStarts)
         for (int index = first; index < first + wins; ++index) {
             SCOPED_TRACE(index);
             ExpectMenuAt(index);
+            EXPECT_THAT(MenuInSight(), ElementsAre("Logo", "Trophies", "Play"));
             const LevelType promised = KindOf(NodeUnderCart());
             EXPECT_EQ(TrophyRoad().ends_with('O'), promised == LevelType::Bonus);
 
@@ -300,6 +313,7 @@ TEST_F(MenuPlayTest, EachWinTakesTheCartOneNodeOnToTheLevelThatPlayStarts)
             EXPECT_EQ(CurrentMatch().GetLevel().GetLevelType(), promised);
             EXPECT_FALSE(IsWorldBent());
             EXPECT_FALSE(Find<RoadController>().IsRunning());
+            EXPECT_THAT(MenuInSight(), testing::IsEmpty()) << "A bar of the menu covers the level";
 
             CurrentMatch().GetLevel().Win();
             ASSERT_TRUE(App().TapButton("Collect"));

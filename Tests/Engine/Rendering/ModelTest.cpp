@@ -4,7 +4,9 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <numbers>
+#include <set>
 
 namespace Tests {
 namespace {
@@ -96,6 +98,29 @@ TEST_F(ModelTest, PaintPassesDownToPartsWithoutTheirOwn)
         EXPECT_EQ(vertex.Look.Base, (vertex.Position.y > 0.5f ? Color{1, 0, 0, 1} : stripe));
         EXPECT_EQ(vertex.Look.Gloss, 1);
     }
+}
+
+TEST_F(ModelTest, AModelsOwnGlossPassesToItsPartsAndTheirPaintUnlessAPartHasItsOwn)
+{
+    // Each part stands at its own x, so that its vertices tell which gloss it got.
+    AddFile("Models/Matte", "{type: Model, gloss: 0, parts: [{box: {size: 0.1}}]}");
+    AddFile("Models/Plain", "{type: Model, parts: [{box: {size: 0.1}}]}");
+    AddFile("Models/Shiny", R"({type: Model, gloss: 0.9, parts: [
+        {box: {size: 0.1}, position: [1, 0, 0]},
+        {box: {size: 0.1}, position: [2, 0, 0], gloss: 0.5},
+        {position: [3, 0, 0], repeat: {count: 2, move: [0, 1, 0], colors: ["#ff0000", "#0000ff"]},
+         parts: [{box: {size: 0.1}}]},
+        {model: Models/Matte, position: [4, 0, 0], gloss: 0.5},
+        {model: Models/Plain, position: [5, 0, 0], gloss: 0.5},
+        {model: Models/Plain, position: [6, 0, 0]}]})");
+    const std::map<long, float> expected{{1, 0.9f}, {2, 0.5f}, {3, 0.9f}, {4, 0}, {5, 0.5f}, {6, 0.9f}};
+
+    std::map<long, std::set<float>> seen;
+    for (const Vertex& vertex : Assets::Load<Model>("Models/Shiny")->GetMesh().Vertices)
+        seen[std::lround(vertex.Position.x)].insert(vertex.Look.Gloss);
+    for (const auto& [place, gloss] : expected)
+        EXPECT_EQ(seen[place], std::set{gloss}) << "the part at x = " << place;
+    EXPECT_EQ(Assets::Load<Model>("Models/Plain")->GetMesh().Vertices.front().Look.Gloss, Paint{}.Gloss);
 }
 
 TEST_F(ModelTest, ValuesThatMakeNoShapeAreRefusedAtLoadWithTheirPartsLine)

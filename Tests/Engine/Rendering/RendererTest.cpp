@@ -17,6 +17,7 @@ constexpr Vec3 RED{1, 0, 0};
 constexpr Vec3 GREEN{0, 1, 0};
 constexpr Vec3 BLUE{0, 0, 1};
 constexpr Vec3 NOTHING{0, 0, 0};
+constexpr Vec3 PLAIN{1, 1, 1};
 
 /// Looks at the plane z = 0 against black, ten pixels to the unit, with the origin in the middle.
 class RendererTest : public WorldTest {
@@ -48,6 +49,26 @@ protected:
         Picture picture = Picture::Blank(Vec2Int(side));
         for (std::size_t i = 0; i < picture.Rgba.size() / 2; ++i)
             picture.Rgba[i] = static_cast<std::uint8_t>(255 * Vec4(color, 1)[static_cast<int>(i % 4)]);
+        const std::string path = _folder / std::to_string(++_picturesAdded);
+        picture.SavePng(path + ".png");
+        return path;
+    }
+
+    /// Gives the path of a new picture: red in its lower left quarter, green in its upper right and clear elsewhere.
+    std::string AddCornersPicture()
+    {
+        constexpr int SIDE = 64;
+        Picture picture = Picture::Blank(Vec2Int(SIDE));
+        for (int y = 0; y < SIDE; ++y) {
+            for (int x = 0; x < SIDE; ++x) {
+                const bool isLow = x < SIDE / 2 && y < SIDE / 2;
+                const bool isHigh = x >= SIDE / 2 && y >= SIDE / 2;
+                std::uint8_t* rgba = &picture.Rgba[static_cast<std::size_t>(y * SIDE + x) * Picture::CHANNELS];
+                rgba[0] = isLow ? 255 : 0;
+                rgba[1] = isHigh ? 255 : 0;
+                rgba[3] = isLow || isHigh ? 255 : 0;
+            }
+        }
         const std::string path = _folder / std::to_string(++_picturesAdded);
         picture.SavePng(path + ".png");
         return path;
@@ -121,6 +142,24 @@ TEST_F(RendererTest, ADecalShowsEachMaterialsPictureUprightOverThePartsColour)
 
     green.SetEuler({0, 180, 0});
     EXPECT_TRUE(Shows(0, -0.5f, BLUE));
+}
+
+TEST_F(RendererTest, AFlatSkinShowsItsPictureUprightWithItsLowerLeftCornerAtTheShapesLeastPlace)
+{
+    // Floors lie in x and z, and are stood up here to face the camera.
+    const std::string skin = AddCornersPicture();
+    for (const std::string_view shape : {"box: {size: [4, 4, 0.1]}", "plane: {size: 4}, rotation: [-90, 0, 0]",
+                                         "disc: {radius: 2.5, segments: 32}, rotation: [-90, 0, 0]",
+                                         "extrusion: {outline: [[-2, -2], [-2, 2], [2, 2], [2, -2]], depth: 0.1}"}) {
+        SCOPED_TRACE(shape);
+        NewWorld();
+        AddCamera();
+        Add({}, "MeshRenderer", fmt::format("model: {{parts: [{{{}, glow: 1, skin: {}}}]}}", shape, skin));
+        EXPECT_TRUE(Shows(-1, -1, RED));
+        EXPECT_TRUE(Shows(1, 1, GREEN));
+        EXPECT_TRUE(Shows(1, -1, PLAIN));
+        EXPECT_TRUE(Shows(-1, 1, PLAIN));
+    }
 }
 
 TEST_F(RendererTest, SpritesBlendByOrderThenDepthInOneCall)
