@@ -49,24 +49,27 @@ void ExpectAlike(std::string_view name, const Picture& shot)
     const auto leftAs = [&](std::string_view kind) { return CHANGES / fmt::format("{}.{}.png", name, kind); };
     for (const char* kind : {"reference", "new", "difference"})
         fs::remove(leftAs(kind));
+    const auto leave = [&](std::string_view kind, const Picture& picture) {
+        fs::create_directories(CHANGES);
+        SaveOpaquePng(picture, leftAs(kind));
+    };
 
     const std::optional<Picture> expected =
         fs::exists(reference) ? std::optional(Picture::LoadPng(reference)) : std::nullopt;
     if (IsRenewing())
         return Renew(reference, seen, expected && expected->Size == seen.Size && Likeness(*expected, seen).IsAlike());
 
-    fs::create_directories(CHANGES);
     if (!expected || expected->Size != seen.Size) {
-        SaveOpaquePng(seen, leftAs("new"));
+        leave("new", seen);
         ADD_FAILURE() << fmt::format("{} has no reference of its size; it is left as {}", name, leftAs("new"));
         return;
     }
     const Likeness likeness(*expected, seen);
     if (likeness.IsAlike())
         return;
-    SaveOpaquePng(*expected, leftAs("reference"));
-    SaveOpaquePng(seen, leftAs("new"));
-    SaveOpaquePng(likeness.Difference(), leftAs("difference"));
+    leave("reference", *expected);
+    leave("new", seen);
+    leave("difference", likeness.Difference());
     ADD_FAILURE() << fmt::format("{} has changed in {} pixels of {}, {} of them clearly, between ({}, {}) and ({}, {}) "
                                  "from the top left of the picture at a third of its size. It is left as {}, beside "
                                  "its reference and a picture of the difference",
