@@ -12,9 +12,9 @@
 namespace Playtest {
 
 /// Takes pictures of every screen and notable moment of the game, and of each level in mid-play, a series at a time
-/// and each series in a session of its own. The same series always gives the same pictures on one machine. One
-/// photographer serves all its series, so that the shaders are built once; it must not outlive the process's last
-/// world by much, since it holds a graphics context.
+/// and each series in a session of its own. The same series always gives the same pictures on one machine. The
+/// graphics context that draws them is made at the first picture and serves every later series, so that the shaders
+/// are built once.
 class Photographer final {
 public:
     /// Called with each picture and the name that it is known by, such as "menu-cover".
