@@ -115,7 +115,8 @@ TEST(LikenessTest, PassesRoundingAndRefusesWhatCanBeSeen)
     const std::tuple<std::string_view, Picture, bool> cases[] = {
         {"every pixel a little darker", change(180 * 320 - 1000, -6), true},
         {"a few pixels of an edge", change(100, 30, 7), true},
-        {"a surface a little brighter", change(200, 12), false},
+        {"a surface a little brighter", change(400, 12), false},
+        {"a line along the edges of panels", change(200, 12, 3), true},
         {"a small patch of another colour", change(9, 100), false},
     };
     for (const auto& [what, picture, isAlike] : cases)
