@@ -19,7 +19,7 @@ public:
     Likeness(const Engine::Picture& reference, const Engine::Picture& seen);
 
     /// At most one pixel in so many may change faintly, and so many clearly. On the game's pictures at a third of 540
-    /// by 960, the renderer's rounding on other processors changed at most 26 pixels of 57,600 faintly and none
+    /// by 960, the driver's rounding for other processors changed at most 26 pixels of 57,600 faintly and none
     /// clearly; a model that lost its gloss changed over 3,000 faintly, and a column of pixels along the edge of every
     /// panel, which nobody sees at a glance, 136.
     static constexpr int FAINT_ONE_IN = 250;
