@@ -2,25 +2,48 @@
 
 #include "Engine/Data/Asset.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <vector>
 
 namespace Engine {
 
-/// An Ogg Vorbis file. A short one is decoded when it is first heard; a long one is streamed.
+/// An Ogg Vorbis file. A short one is decoded whole: by a load, ahead, or else when it is first heard. A long one is
+/// streamed.
 class AudioClip final : public Asset {
 public:
     static constexpr std::string_view FILE_EXTENSION = ".ogg";
+    /// Seconds: a longer clip is streamed.
+    static constexpr float LONGEST_DECODED = 8;
+
+    /// A whole clip, decoded.
+    struct Sound {
+        int Channels = 0;
+        int Rate = 0;
+        std::vector<std::int16_t> Samples; ///< Interleaved.
+    };
+
+    /// Touches nothing else, so that any thread may call it. Throws std::invalid_argument for a file that is not Ogg
+    /// Vorbis.
+    static Sound Decode(const std::filesystem::path& file);
 
     /// Seconds. Known without a sound device.
     float Length() const { return _length; }
+    bool IsStreamed() const { return _length > LONGEST_DECODED; }
 
     const std::filesystem::path& File() const { return _file; }
+
+    /// What was decoded ahead, if anything.
+    const std::optional<Sound>& Decoded() const { return _decoded; }
+    void SetDecoded(Sound sound) { _decoded = std::move(sound); }
 
 private:
     void OnLoad() override;
 
     std::filesystem::path _file;
     float _length = 0;
+    std::optional<Sound> _decoded;
 };
 
 } // namespace Engine

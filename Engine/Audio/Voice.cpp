@@ -7,21 +7,24 @@
 namespace Engine {
 namespace {
 
-constexpr float LONGEST_UNSTREAMED_SECONDS = 8;
 constexpr float FADE_OUT_SECONDS = 0.06f;
 
 /// A group may lift what plays through it, by up to 12 dB: the limiter on the output keeps the sum under its ceiling.
 constexpr float LOUDEST_GAIN = 4;
 
+void Fill(ALuint buffer, const AudioClip::Sound& sound)
+{
+    alBufferData(buffer, sound.Channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, sound.Samples.data(),
+                 static_cast<ALsizei>(sound.Samples.size() * sizeof(std::int16_t)), sound.Rate);
+}
+
 /// False when the reader has nothing left.
 bool Fill(ALuint buffer, VorbisReader& reader, int frameCount)
 {
-    const std::vector<std::int16_t> samples = reader.Read(frameCount);
-    if (samples.empty())
+    AudioClip::Sound piece{reader.Channels(), reader.Rate(), reader.Read(frameCount)};
+    if (piece.Samples.empty())
         return false;
-
-    alBufferData(buffer, reader.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
-                 static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)), reader.Rate());
+    Fill(buffer, piece);
     return true;
 }
 
@@ -30,10 +33,10 @@ bool Fill(ALuint buffer, VorbisReader& reader, int frameCount)
 const AlBuffer& ClipBuffers::Of(const AudioClip& clip)
 {
     const auto [entry, isNew] = _buffers.try_emplace(clip.File());
-    if (isNew) {
-        VorbisReader reader(clip.File());
-        Fill(entry->second.Name(), reader, reader.FrameCount());
-    }
+    if (isNew && clip.Decoded())
+        Fill(entry->second.Name(), *clip.Decoded());
+    else if (isNew)
+        Fill(entry->second.Name(), AudioClip::Decode(clip.File()));
     return entry->second;
 }
 
@@ -41,7 +44,7 @@ Voice::Voice(const AudioSource& source, ClipBuffers& buffers)
     : _source(source), _playback(source.CurrentPlayback()), _loops(source.Loops())
 {
     const AudioClip& clip = *_playback->Clip;
-    if (clip.Length() > LONGEST_UNSTREAMED_SECONDS) {
+    if (clip.IsStreamed()) {
         for (const AlBuffer& buffer : _stream.emplace(clip).Buffers)
             QueueNextPiece(buffer.Name());
     } else {

@@ -22,6 +22,11 @@ AssetRef<Asset> Assets::Load(std::string_view path, const Detail::Kind& kind)
     return asset;
 }
 
+bool Assets::IsLoaded(std::string_view path)
+{
+    return World::Get<Detail::AssetLibrary>().Has(path);
+}
+
 AssetRef<Asset> Assets::LoadAny(std::string_view path)
 {
     if (!Content::Current().HasData(path))

@@ -56,6 +56,9 @@ AssetRef<T> Load(std::string_view path)
     return std::static_pointer_cast<T>(Load(path, Detail::KIND<T>));
 }
 
+/// Whether the world has an asset of this path already, of whatever class.
+bool IsLoaded(std::string_view path);
+
 /// Loads a data file as whatever its `type` says. Throws DataError.
 AssetRef<Asset> LoadAny(std::string_view path);
 

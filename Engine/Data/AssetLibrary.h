@@ -18,6 +18,8 @@ public:
     /// The asset at a path, or null. The kind says what file may stand in for a data file; the caller checks the class.
     AssetRef<Asset> Find(std::string_view path, const Kind& kind);
 
+    bool Has(std::string_view path) const { return _byPath.contains(path); }
+
     /// A field's value: a path, or the asset in place.
     AssetRef<Asset> Read(const Node& node, const Kind& kind);
 

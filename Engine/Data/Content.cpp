@@ -1,5 +1,6 @@
 #include "Engine/Data/Content.h"
 
+#include "Engine/Core/WorkTally.h"
 #include "Engine/Data/NodeData.h"
 #include "Engine/Scene/Preparation.h"
 #include "Engine/Scene/World.h"
@@ -9,6 +10,8 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <utility>
 
 namespace Engine {
 
@@ -41,24 +44,37 @@ Node Merge(const Node& inherited, const Node& own)
     return Node(std::move(merged));
 }
 
-/// About what parsing and merging takes, on a desktop core.
-constexpr double PARSING_MICROSECONDS_A_BYTE = 0.3;
+// About what parsing a file takes, and merging it with what it extends, on a desktop core.
+constexpr double PARSING_MICROSECONDS_A_BYTE = 0.25;
+constexpr double MERGING_MICROSECONDS_A_BYTE = 0.1;
+constexpr double OFFERING_MICROSECONDS = 20;
 
-/// Every data file, so that no template, level or setting is parsed in the frame that first uses it.
+/// Every data file, so that no template, level or setting is parsed in the frame that first uses it. The workers parse
+/// the files; all of them are offered to the content before any is merged, so that none that another extends is parsed
+/// on the main thread.
 std::vector<Preparation::Piece> PlanParsing()
 {
     Content& content = Content::Current();
-    std::vector<Preparation::Piece> pieces;
+    std::vector<Preparation::Piece> offers;
+    std::vector<Preparation::Piece> merges;
     // Even a file that an earlier world has parsed takes its time, so that a world's frames do not depend on others.
     for (std::string& path : content.List("", DATA_EXTENSION)) {
         const auto bytes = static_cast<double>(content.FileSize(path, DATA_EXTENSION));
-        pieces.push_back(
-            {[path = std::move(path)] { Content::Current().Data(path); }, bytes * PARSING_MICROSECONDS_A_BYTE});
+        const auto written = std::make_shared<std::optional<Node>>();
+        const std::optional<std::filesystem::path> file =
+            content.IsParsed(path) || content.HasText(path) ? std::nullopt : content.FindFile(path, DATA_EXTENSION);
+        offers.push_back({.Work = [written, path, file] { *written = Content::ParseFile(path, file); },
+                          .Finish = [written, path] { Content::Current().Offer(path, std::exchange(*written, {})); },
+                          .Cost = OFFERING_MICROSECONDS,
+                          .WorkCost = bytes * PARSING_MICROSECONDS_A_BYTE});
+        merges.push_back({.Finish = [path = std::move(path)] { Content::Current().Data(path); },
+                          .Cost = bytes * MERGING_MICROSECONDS_A_BYTE});
     }
-    return pieces;
+    std::ranges::move(merges, std::back_inserter(offers));
+    return offers;
 }
 
-const Preparation::Share PARSING(0, PlanParsing);
+const Preparation::Share PARSING(Preparation::Stage::Parsing, PlanParsing);
 
 } // namespace
 
@@ -77,6 +93,7 @@ void Content::AddText(std::string path, std::string yaml)
     // Any parsed file may have this one merged into it.
     if (_parsed.contains(path))
         _parsed.clear();
+    _offered.erase(path);
     _texts.insert_or_assign(std::move(path), std::move(yaml));
 }
 
@@ -95,7 +112,10 @@ Node Content::Data(std::string_view path)
     if (const auto found = _parsed.find(path); found != _parsed.end())
         return found->second;
 
-    const Node written = Detail::ParseYaml(path, ReadText(path));
+    const auto offered = _offered.find(path);
+    const Node written = offered != _offered.end() ? offered->second : Parse(path, ReadText(path));
+    if (offered != _offered.end())
+        _offered.erase(offered);
     const auto mark = _beingParsed.emplace(path).first;
     try {
         const Node expanded = _parsed.emplace(path, Expand(written)).first->second;
@@ -105,6 +125,28 @@ Node Content::Data(std::string_view path)
         _beingParsed.erase(mark);
         throw;
     }
+}
+
+std::optional<Node> Content::ParseFile(std::string_view path, const std::optional<std::filesystem::path>& file)
+{
+    if (!file)
+        return std::nullopt;
+    std::ifstream stream(*file, std::ios::binary);
+    if (!stream)
+        return std::nullopt;
+    return Parse(path, {std::istreambuf_iterator<char>(stream), {}});
+}
+
+void Content::Offer(std::string path, std::optional<Node> written)
+{
+    if (written && !_parsed.contains(path))
+        _offered.insert_or_assign(std::move(path), std::move(*written));
+}
+
+Node Content::Parse(std::string_view path, const std::string& text)
+{
+    WorkTally::Add(WorkTally::Kind::Parsing);
+    return Detail::ParseYaml(path, text);
 }
 
 std::optional<std::filesystem::path> Content::FindFile(std::string_view path, std::string_view extension) const

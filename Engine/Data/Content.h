@@ -30,6 +30,15 @@ public:
     Node Data(std::string_view path);
 
     bool IsParsed(std::string_view path) const { return _parsed.contains(path); }
+    bool HasText(std::string_view path) const { return _texts.contains(path); }
+
+    /// Parses the file of a resource path without merging anything into it: nothing when it cannot be read, and
+    /// DataError when it is not sound. Touches no content, so that any thread may call it.
+    static std::optional<Node> ParseFile(std::string_view path, const std::optional<std::filesystem::path>& file);
+
+    /// The file of a path parsed elsewhere, for Data to merge instead of parsing it again. Nothing is kept for a file
+    /// that has been parsed already.
+    void Offer(std::string path, std::optional<Node> written);
 
     /// The file of this resource with this extension (".png"), if there is one.
     std::optional<std::filesystem::path> FindFile(std::string_view path, std::string_view extension) const;
@@ -41,12 +50,14 @@ public:
     std::vector<std::string> List(std::string_view folder, std::string_view extension) const;
 
 private:
+    static Node Parse(std::string_view path, const std::string& text);
     std::string ReadText(std::string_view path) const;
     Node Expand(const Node& node);
     Node Extended(const Node& path);
 
     std::filesystem::path _folder;
     std::map<std::string, std::string, std::less<>> _texts;
+    std::map<std::string, Node, std::less<>> _offered; ///< Parsed elsewhere, and not merged yet.
     std::map<std::string, Node, std::less<>> _parsed;
     std::set<std::string, std::less<>> _beingParsed;
     mutable std::set<std::string, std::less<>> _seenOnDisk;

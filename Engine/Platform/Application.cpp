@@ -9,6 +9,7 @@
 #include "Engine/Platform/InputEvents.h"
 #include "Engine/Platform/SoundCard.h"
 #include "Engine/Platform/Window.h"
+#include "Engine/Rendering/Readying.h"
 #include "Engine/Rendering/Renderer.h"
 #include "Engine/Scene/SceneLoad.h"
 #include "Engine/Scene/World.h"
@@ -59,6 +60,7 @@ WorldOptions RealWorld(const ApplicationOptions& options, const std::shared_ptr<
         .StartTime = std::chrono::floor<UtcTime::duration>(std::chrono::system_clock::now()),
         .PreferencesFile = FindPreferencesFile(options.Identifier),
         .Language = FindLanguage(*content),
+        .LoadsWaitForWorkers = false,
     };
 }
 
@@ -71,6 +73,7 @@ public:
     {
         if (const auto icon = _content->FindFile(options.Icon, ".png"))
             _window.SetIcon(Picture::LoadPng(*icon));
+        World::Get<Readying>().LeaveOut(options.Icon);
         FollowWindow();
         SceneLoad::Now(options.FirstScene);
     }

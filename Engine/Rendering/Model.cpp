@@ -1,5 +1,6 @@
 #include "Engine/Rendering/Model.h"
 
+#include "Engine/Core/WorkTally.h"
 #include "Engine/Data/Type.h"
 
 namespace Engine {
@@ -18,21 +19,26 @@ void Model::AddTo(Mesh& mesh, Paint inherited) const
         part.AddTo(mesh, inherited);
 }
 
-const Mesh& Model::GetMesh() const
+Mesh Model::BuildMesh() const
 {
-    if (!_mesh) {
-        AddTo(_mesh.emplace(), {});
+    WorkTally::Add(WorkTally::Kind::Building);
+    Mesh mesh;
+    AddTo(mesh, {});
 
-        // It grew a part at a time.
-        _mesh->Vertices.shrink_to_fit();
-        _mesh->Indices.shrink_to_fit();
-    }
-    return *_mesh;
+    // It grew a part at a time.
+    mesh.Vertices.shrink_to_fit();
+    mesh.Indices.shrink_to_fit();
+    return mesh;
+}
+
+Mesh Model::TakeMesh()
+{
+    return _mesh ? *std::exchange(_mesh, std::nullopt) : BuildMesh();
 }
 
 void Model::OnLoad()
 {
-    _bounds = GetMesh().GetBounds();
+    _bounds = _mesh.emplace(BuildMesh()).GetBounds();
 }
 
 } // namespace Engine

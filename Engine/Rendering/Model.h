@@ -13,9 +13,11 @@ class Model final : public Asset {
 public:
     static void Describe(Type<Model>& type);
 
-    /// Made on loading. The Renderer lets go of it once it has its own copy; asked for again, it is made anew.
-    const Mesh& GetMesh() const;
-    void ReleaseMesh() const { _mesh.reset(); }
+    /// Built anew at each call.
+    Mesh BuildMesh() const;
+
+    /// The mesh that was built on loading, for the Renderer to upload: it keeps no copy. Built anew once taken.
+    Mesh TakeMesh();
 
     /// In the model's own space.
     Bounds GetBounds() const { return _bounds; }
@@ -28,7 +30,7 @@ private:
 
     std::vector<ModelPart> _parts;
     std::optional<float> _gloss;
-    mutable std::optional<Mesh> _mesh;
+    std::optional<Mesh> _mesh;
     Bounds _bounds;
 };
 

@@ -1,5 +1,6 @@
 #include "Engine/Rendering/Readying.h"
 
+#include "Engine/Core/WorkTally.h"
 #include "Engine/Data/Content.h"
 #include "Engine/Data/NodeData.h"
 #include "Engine/Scene/Preparation.h"
@@ -12,14 +13,14 @@
 namespace Engine {
 namespace {
 
-// About what readying takes, on a desktop core: building and uploading a model; decoding a picture, and padding,
-// shrinking and uploading it.
+// About what readying takes, on a desktop core: building and uploading a model; decoding a picture and making its
+// cell, on a worker; and uploading the cell.
 constexpr double MODEL_MICROSECONDS_A_BYTE = 0.7;
-constexpr double DECODING_MICROSECONDS_A_PIXEL = 0.012;
-constexpr double PLACING_MICROSECONDS_A_PIXEL = 0.013;
-// A software driver builds its code for a shader variant and a set of states at the first draw with them: several
-// milliseconds each, so that each has a frame to itself.
-constexpr double WARMING_MICROSECONDS = Preparation::MICROSECONDS_A_FRAME;
+constexpr double DECODING_MICROSECONDS_A_PIXEL = 0.02;
+constexpr double UPLOADING_MICROSECONDS_A_PIXEL = 0.002;
+// A software driver builds its code for a shader variant and a set of states at the first draw with them: up to
+// several milliseconds each, so that two share a frame.
+constexpr double WARMING_MICROSECONDS = Preparation::MICROSECONDS_A_FRAME / 2;
 
 /// Every model in the folder Models, built and uploaded.
 std::vector<Preparation::Piece> PlanModels()
@@ -28,55 +29,84 @@ std::vector<Preparation::Piece> PlanModels()
     std::vector<Preparation::Piece> pieces;
     for (std::string& path : content.List("Models", Detail::DATA_EXTENSION)) {
         const auto bytes = static_cast<double>(content.FileSize(path, Detail::DATA_EXTENSION));
-        pieces.push_back({[path = std::move(path)] { World::Get<Readying>().Add(Assets::Load<Model>(path)); },
-                          bytes * MODEL_MICROSECONDS_A_BYTE});
+        pieces.push_back({.Finish = [path = std::move(path)] { World::Get<Readying>().Add(Assets::Load<Model>(path)); },
+                          .Cost = bytes * MODEL_MICROSECONDS_A_BYTE});
     }
     return pieces;
 }
 
-/// Every picture, placed in the atlas, which has laid out the content's pictures already. A picture that will be drawn
-/// is decoded in one piece and handed to the renderer in the next, so that a large one's decoding and placing fall in
-/// different frames.
+/// Every picture that the world may show, decoded and made into its cell on a worker when it will be drawn, and
+/// placed in the atlas at the renderer's next draw.
 std::vector<Preparation::Piece> PlanPictures()
 {
-    std::vector<AssetRef<Sprite>> pictures;
-    for (const std::string& path : Content::Current().List("", Texture::FILE_EXTENSION)) {
+    const Content& content = Content::Current();
+    Readying& readying = World::Get<Readying>();
+    const bool decodes = readying.IsDrawn();
+    std::vector<Preparation::Piece> pieces;
+    for (const auto& [path, size] : readying.PicturesToShow()) {
+        AssetRef<Sprite> picture;
         try {
-            pictures.push_back(Assets::Load<Sprite>(path));
+            picture = Assets::Load<Sprite>(path);
+        } catch (const std::exception&) {
+            continue; // A faulty picture is reported where it is drawn.
+        }
+        const double pixels = static_cast<double>(size.x) * size.y;
+        const auto cell = std::make_shared<std::unique_ptr<PictureCell>>();
+        const auto work = [cell, file = content.FindFile(path, Texture::FILE_EXTENSION).value_or("")] {
+            WorkTally::Add(WorkTally::Kind::Decoding);
+            *cell = std::make_unique<PictureCell>(PictureCell::Of(Picture::LoadPng(file)));
+        };
+        pieces.push_back({
+            .Work = decodes ? std::function<void()>(work) : nullptr,
+            .Finish = [picture, cell] { World::Get<Readying>().Add(picture, std::move(*cell)); },
+            .Cost = pixels * UPLOADING_MICROSECONDS_A_PIXEL,
+            .WorkCost = pixels * DECODING_MICROSECONDS_A_PIXEL,
+            .Bytes = decodes ? PictureCell::BytesFor(size) : 0,
+        });
+    }
+    return pieces;
+}
+
+const Preparation::Share PICTURES(Preparation::Stage::Pictures, PlanPictures);
+const Preparation::Share MODELS(Preparation::Stage::Models, PlanModels);
+
+} // namespace
+
+const std::vector<PictureToLayOut>& Readying::PicturesToShow()
+{
+    if (_picturesToShow)
+        return *_picturesToShow;
+    const Content& content = Content::Current();
+    _picturesToShow.emplace();
+    for (std::string& path : content.List("", Texture::FILE_EXTENSION)) {
+        if (IsLeftOut(path) || Assets::IsLoaded(path))
+            continue;
+        try {
+            const Vec2Int size = Picture::SizeOfPng(content.FindFile(path, Texture::FILE_EXTENSION).value());
+            _picturesToShow->push_back({std::move(path), size});
         } catch (const std::exception&) {
             // A faulty picture is reported where it is drawn.
         }
     }
-    std::vector<Preparation::Piece> pieces;
-    for (const AssetRef<Sprite>& picture : pictures) {
-        const double pixels = static_cast<double>(picture->Size().x) * picture->Size().y;
-        const auto decoded = std::make_shared<std::optional<Picture>>();
-        const auto decode = [picture, decoded] {
-            if (World::Get<Readying>().IsDrawn())
-                *decoded = picture->Decode();
-        };
-        const auto handOver = [picture, decoded] { World::Get<Readying>().Add(picture, std::exchange(*decoded, {})); };
-        pieces.push_back({decode, pixels * DECODING_MICROSECONDS_A_PIXEL});
-        pieces.push_back({handOver, pixels * PLACING_MICROSECONDS_A_PIXEL});
-    }
-    return pieces;
+    return *_picturesToShow;
 }
 
-// After the parsing, which the models' files need. The pictures come first, so that a model's skin is in place when
-// the model is uploaded, and only the model's own cost falls in its frame.
-const Preparation::Share PICTURES(1, PlanPictures);
-const Preparation::Share MODELS(2, PlanModels);
-
-} // namespace
+std::optional<std::vector<PictureToLayOut>> Readying::TakeLayout()
+{
+    if (std::exchange(_isLaidOut, true))
+        return std::nullopt;
+    return PicturesToShow();
+}
 
 std::vector<Preparation::Piece> PlanWarmUps(const std::vector<std::vector<std::string>>& keywordSets)
 {
     std::vector<Preparation::Piece> pieces;
     for (const std::vector<std::string>& keywords : keywordSets) {
         using enum Readying::WarmUp::Pass;
-        for (const Readying::WarmUp::Pass pass : {Meshes, PicturedMeshes, Quads}) {
-            pieces.push_back({[warmUp = Readying::WarmUp{pass, keywords}] { World::Get<Readying>().Add(warmUp); },
-                              WARMING_MICROSECONDS});
+        for (const Readying::WarmUp::Pass pass : {Meshes, PicturedMeshes, Quads, StencilQuads}) {
+            pieces.push_back(
+                {.Finish = [warmUp = Readying::WarmUp{pass, keywords}] { World::Get<Readying>().Add(warmUp); },
+                 .Cost = WARMING_MICROSECONDS});
         }
     }
     return pieces;

@@ -1,55 +1,75 @@
 #pragma once
 
 #include "Engine/Rendering/Model.h"
-#include "Engine/Rendering/Picture.h"
+#include "Engine/Rendering/PictureCell.h"
 #include "Engine/Rendering/Texture.h"
 #include "Engine/Scene/Preparation.h"
 
+#include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace Engine {
 
-/// Pictures and models that the renderer places in its atlas and uploads at its next draw, ahead of the frame that
-/// first shows them, and the shader variants that it draws once, so that their first real draw finds them ready. The
-/// World owns it. Scene loads fill it with the whole content's, a frame's worth at a time; a world that is never drawn
-/// only collects them.
+/// What the renderer takes at its next draw, ahead of the frame that first shows it: the pictures that its atlas is to
+/// lay out at its first draw, pictures to place in it and models to upload, and the shader variants to draw once, so
+/// that their first real draw finds them ready. The World owns it. Scene loads fill it with the whole content's; a
+/// world that is never drawn only collects them.
 class Readying {
 public:
     struct PictureToPlace {
         AssetRef<Texture> Texture;
-        std::optional<Picture> Decoded; ///< When it was decoded in an earlier frame, to spread the work.
+        std::unique_ptr<PictureCell> Cell; ///< When it was made ahead, on a worker.
     };
 
-    void Add(AssetRef<Texture> picture, std::optional<Picture> decoded = {})
-    {
-        _pictures.push_back({std::move(picture), std::move(decoded)});
-    }
-    void Add(AssetRef<Model> model) { _models.push_back(std::move(model)); }
+    struct ModelToUpload {
+        AssetRef<Model> Shape;
+        Mesh Triangles;
+    };
 
-    /// One of the scene's shader variants: the solid meshes', with or without pictures, or the blended quads'.
+    /// One of the scene's shader variants: the solid meshes', with or without pictures, or the blended quads', with or
+    /// without writing the stencil.
     struct WarmUp {
-        enum class Pass { Meshes, PicturedMeshes, Quads };
+        enum class Pass { Meshes, PicturedMeshes, Quads, StencilQuads };
         Pass Of = Pass::Meshes;
         std::vector<std::string> Keywords; ///< The scene's keywords it is built with.
     };
 
+    /// The content's pictures that the world may show, listed when this is first asked, at the first draw or load:
+    /// all but those that the world has loaded already, such as the boot's, and those left out.
+    const std::vector<PictureToLayOut>& PicturesToShow();
+
+    void Add(AssetRef<Texture> picture, std::unique_ptr<PictureCell> cell = {})
+    {
+        _pictures.push_back({std::move(picture), std::move(cell)});
+    }
+    void Add(AssetRef<Model> model) { _models.push_back({model, model->TakeMesh()}); }
     void Add(WarmUp warmUp) { _warmUps.push_back(std::move(warmUp)); }
 
     /// Each empties its list.
+    /// The pictures to show, once.
+    std::optional<std::vector<PictureToLayOut>> TakeLayout();
     std::vector<PictureToPlace> TakePictures() { return std::exchange(_pictures, {}); }
-    std::vector<AssetRef<Model>> TakeModels() { return std::exchange(_models, {}); }
+    std::vector<ModelToUpload> TakeModels() { return std::exchange(_models, {}); }
     std::vector<WarmUp> TakeWarmUps() { return std::exchange(_warmUps, {}); }
+
+    /// A picture that the world never draws, such as the window's icon: it is neither laid out nor readied.
+    void LeaveOut(std::string path) { _leftOut.insert(std::move(path)); }
+    bool IsLeftOut(std::string_view path) const { return _leftOut.contains(path); }
 
     /// Whether a renderer has taken from it: only then is a picture worth decoding ahead.
     bool IsDrawn() const { return _isDrawn; }
     void SetDrawn() { _isDrawn = true; }
 
 private:
+    std::optional<std::vector<PictureToLayOut>> _picturesToShow;
+    bool _isLaidOut = false;
     std::vector<PictureToPlace> _pictures;
-    std::vector<AssetRef<Model>> _models;
+    std::vector<ModelToUpload> _models;
     std::vector<WarmUp> _warmUps;
+    std::set<std::string, std::less<>> _leftOut;
     bool _isDrawn = false;
 };
 

@@ -63,10 +63,11 @@ void Warm(const Readying::WarmUp& warmUp, MeshPass& meshes, QuadPass& quads)
 {
     const View view{Mat4(1), {}, DirectionalLight::Current(), Fog::Current(), warmUp.Keywords};
     glEnable(GL_DEPTH_TEST);
-    if (warmUp.Of == Readying::WarmUp::Pass::Quads)
-        quads.Warm(view);
+    using enum Readying::WarmUp::Pass;
+    if (warmUp.Of == Quads || warmUp.Of == StencilQuads)
+        quads.Warm(view, warmUp.Of == StencilQuads);
     else
-        meshes.Warm(view, warmUp.Of == Readying::WarmUp::Pass::PicturedMeshes);
+        meshes.Warm(view, warmUp.Of == PicturedMeshes);
     glDisable(GL_DEPTH_TEST);
 }
 
@@ -75,14 +76,16 @@ void Ready(Atlas& pictures, MeshPass& meshes, QuadPass& quads)
 {
     Readying& readying = World::Get<Readying>();
     readying.SetDrawn();
+    if (auto layout = readying.TakeLayout())
+        pictures.LayOut(std::move(*layout));
     for (Readying::PictureToPlace& picture : readying.TakePictures()) {
-        if (picture.Decoded)
-            pictures.PlaceOf(*picture.Texture, std::move(*picture.Decoded));
+        if (picture.Cell)
+            pictures.PlaceOf(*picture.Texture, std::move(*picture.Cell));
         else
             pictures.PlaceOf(picture.Texture.get());
     }
-    for (const AssetRef<Model>& model : readying.TakeModels())
-        meshes.Ready(*model);
+    for (const Readying::ModelToUpload& model : readying.TakeModels())
+        meshes.Ready(*model.Shape, model.Triangles);
     for (const Readying::WarmUp& warmUp : readying.TakeWarmUps())
         Warm(warmUp, meshes, quads);
 }

@@ -5,21 +5,21 @@
 
 namespace Engine::Preparation {
 
-static std::multimap<int, Planner>& Planners()
+static std::multimap<Stage, Planner>& Planners()
 {
-    static std::multimap<int, Planner> planners;
+    static std::multimap<Stage, Planner> planners;
     return planners;
 }
 
-Share::Share(int order, Planner planner)
+Share::Share(Stage stage, Planner planner)
 {
-    Planners().emplace(order, planner);
+    Planners().emplace(stage, planner);
 }
 
 std::vector<Piece> Plan()
 {
     std::vector<Piece> pieces;
-    for (const auto& [order, planner] : Planners())
+    for (const auto& [stage, planner] : Planners())
         std::ranges::move(planner(), std::back_inserter(pieces));
     return pieces;
 }

@@ -1,32 +1,45 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <vector>
 
 namespace Engine {
 
 /// Work that readies what the game will show, so that no frame in which something first appears has to read, build or
-/// upload it. A scene load does it in pieces, a frame's worth at a time, before the scene replaces the old one.
-/// Facilities add their share by a static Preparation::Share, which plans the pieces when a load begins.
+/// upload it. A scene load does it in pieces before the scene replaces the old one: worker threads do what needs
+/// nothing of the world, ahead, and the main thread hands it over a frame's worth at a time. Facilities add their share
+/// by a static Preparation::Share, which plans the pieces when a load begins.
 namespace Preparation {
 
-/// What a load spends on pieces in one frame, besides the frame's usual work. A piece that costs more has a frame to
-/// itself.
+/// The stages of a load, in the order in which their pieces are handed over. The data files come first, since the
+/// rest is read from them; the pictures before the models, so that a model's skin is in place when the model is
+/// uploaded; the warm-ups last, so that they draw with everything else ready.
+enum class Stage { Parsing, Pictures, Sounds, Models, Glyphs, WarmUps };
+
+/// What a load spends on handing pieces over in one frame, besides the frame's usual work. A piece that costs more has
+/// a frame to itself.
 inline constexpr double MICROSECONDS_A_FRAME = 8000;
 
 struct Piece {
-    std::function<void()> Do; ///< May throw: whatever it readies is then dealt with where it is used.
-    double Cost = 0;          ///< About how many microseconds it takes a desktop core, on the CPU and the GPU.
+    /// Done on a worker thread, ahead of the piece's turn: reads and decodes files, and touches nothing of the world.
+    /// May be empty. What it throws is dropped, and Finish then finds nothing made.
+    std::function<void()> Work;
+    /// Done on the main thread in the piece's turn, once Work has ended. May throw: whatever it readies is then dealt
+    /// with where it is used.
+    std::function<void()> Finish;
+    double Cost = 0;       ///< About how many microseconds Finish takes a desktop core, on the CPU and the GPU.
+    double WorkCost = 0;   ///< The same, for Work.
+    std::size_t Bytes = 0; ///< What Work makes and Finish lets go of: bounds how far the workers run ahead.
 };
 
 using Planner = std::vector<Piece> (*)();
 
-/// Adds a share to every plan: lower orders come first.
 struct Share {
-    Share(int order, Planner planner);
+    Share(Stage stage, Planner planner);
 };
 
-/// The pieces of every share, for the current world.
+/// The pieces of every share, for the current world, stage by stage.
 std::vector<Piece> Plan();
 
 } // namespace Preparation

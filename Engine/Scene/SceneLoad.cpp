@@ -2,6 +2,7 @@
 
 #include "Engine/Data/Content.h"
 #include "Engine/Data/ObjectLoader.h"
+#include "Engine/Scene/PieceWorkers.h"
 #include "Engine/Scene/Preparation.h"
 #include "Engine/Scene/SceneGraph.h"
 #include "Engine/Scene/World.h"
@@ -20,8 +21,8 @@ Node ReadScene(std::string_view name)
     return Content::Current().Data("Scenes/" + std::string(name));
 }
 
-/// Works off the loads in order: one frame to plan the preparation, as many as it takes to prepare and read the
-/// scene's file, one to rehearse it and one to activate it.
+/// Works off the loads in order: one frame to plan the preparation and set the workers going, as many as it takes to
+/// hand the pieces over and read the scene's file, one to rehearse it and one to activate it.
 class SceneLoadQueue final : public System {
 public:
     static constexpr Phase PHASE = Phase::SceneLoading;
@@ -57,10 +58,11 @@ public:
             Plan(load);
         // The scene is read once everything is parsed, so that reading it takes no time of its own.
         if (load.Next == load.Plan->size()) {
+            load.Workers.reset();
             ReadScene(load.Name);
             load.IsRead = true;
         }
-        *load.Progress = FILE_READ * static_cast<float>(load.IsRead ? 1 : load.Spent / std::max(load.Cost, 1.0));
+        *load.Progress = FILE_READ * static_cast<float>(load.IsRead ? 1 : load.Done / std::max(load.Cost, 1.0));
         _loads.push_front(std::move(load));
     }
 
@@ -70,10 +72,11 @@ private:
     struct Load {
         std::string Name;
         std::shared_ptr<float> Progress;
-        std::optional<std::vector<Preparation::Piece>> Plan;
+        std::shared_ptr<const std::vector<Preparation::Piece>> Plan;
+        std::unique_ptr<PieceWorkers> Workers;
         std::size_t Next = 0;
-        double Cost = 0; ///< Of the whole plan.
-        double Spent = 0;
+        double Cost = 0; ///< Of the whole plan, on the workers and the main thread.
+        double Done = 0;
         bool IsRead = false;
         bool IsRehearsed = false;
     };
@@ -88,25 +91,36 @@ private:
 
     static void Plan(Load& load)
     {
-        load.Plan = Preparation::Plan();
-        for (const Preparation::Piece& piece : *load.Plan)
-            load.Cost += piece.Cost;
+        auto plan = std::make_shared<std::vector<Preparation::Piece>>(Preparation::Plan());
+        for (const Preparation::Piece& piece : *plan)
+            load.Cost += piece.Cost + piece.WorkCost;
+        load.Plan = plan;
+        load.Workers = std::make_unique<PieceWorkers>(std::move(plan));
     }
 
+    /// Hands over the pieces whose turn it is, as far as the frame's budget goes. Without waiting for the workers, a
+    /// frame ends early at a piece that they have not done yet.
     static void Prepare(Load& load)
     {
+        const bool waits = World::Current().Options().LoadsWaitForWorkers;
         double spent = 0;
         for (; load.Next < load.Plan->size(); ++load.Next) {
             const Preparation::Piece& piece = (*load.Plan)[load.Next];
             if (spent > 0 && spent + piece.Cost > Preparation::MICROSECONDS_A_FRAME)
                 break;
+            if (!load.Workers->HasWorked(load.Next)) {
+                if (!waits)
+                    break;
+                load.Workers->WaitFor(load.Next);
+            }
             spent += piece.Cost;
-            load.Spent += piece.Cost;
+            load.Done += piece.Cost + piece.WorkCost;
             try {
-                piece.Do();
+                piece.Finish();
             } catch (const std::exception&) {
                 // Only readied ahead: whatever uses it meets the fault again, and reports it with file and line.
             }
+            load.Workers->Release(load.Next);
         }
     }
 

@@ -23,6 +23,9 @@ struct WorldOptions {
     UtcTime StartTime{std::chrono::days{20'000}};
     std::filesystem::path PreferencesFile; ///< Empty keeps the preferences in memory.
     std::string Language = "en";           ///< The system's language code.
+    /// Whether a scene load's frames wait for its worker threads, so that how long it lasts depends on the content
+    /// alone and the same seed gives the same game. A window turns it off, so that no frame of the bar waits.
+    bool LoadsWaitForWorkers = true;
 };
 
 enum class Orientation { Any, Portrait };

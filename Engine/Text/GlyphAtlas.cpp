@@ -1,5 +1,6 @@
 #include "Engine/Text/GlyphAtlas.h"
 
+#include "Engine/Core/WorkTally.h"
 #include "Engine/Localization/Localization.h"
 #include "Engine/Scene/Preparation.h"
 #include "Engine/Scene/World.h"
@@ -47,12 +48,12 @@ std::vector<Preparation::Piece> PlanGlyphs()
             unseen += seen.insert(character).second ? 1 : 0;
         const double cost = static_cast<double>(characters.size()) * SHAPING_MICROSECONDS +
                             static_cast<double>(unseen) * GLYPH_MICROSECONDS;
-        pieces.push_back({[text = std::move(text)] { TextLayout::Of(text, {}, {}); }, cost});
+        pieces.push_back({.Finish = [text = std::move(text)] { TextLayout::Of(text, {}, {}); }, .Cost = cost});
     }
     return pieces;
 }
 
-const Preparation::Share GLYPHS(3, PlanGlyphs);
+const Preparation::Share GLYPHS(Preparation::Stage::Glyphs, PlanGlyphs);
 
 } // namespace
 
@@ -71,6 +72,7 @@ GlyphAtlas::Cell GlyphAtlas::Add(GlyphId glyph)
     if (raster.Coverage.Values.empty())
         return {};
 
+    WorkTally::Add(WorkTally::Kind::Building);
     const GreyPicture field = ToDistanceField(raster.Coverage, MARGIN / 2);
     const Vec2Int corner = Reserve(field.Size);
     _pages.back()->Write(corner, field.Size, field.Values);

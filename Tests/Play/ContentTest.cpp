@@ -87,7 +87,7 @@ TEST_F(ContentTest, EveryAssetLoadsAndEveryTemplateInstantiates)
         if (!Content::Current().Data(path).Find("type"))
             ObjectTemplate(path).Instantiate(&shelf);
         else if (const auto model = std::dynamic_pointer_cast<Model>(Assets::LoadAny(path)))
-            EXPECT_FALSE(model->GetMesh().Indices.empty());
+            EXPECT_FALSE(model->BuildMesh().Indices.empty());
     });
 }
 

@@ -232,12 +232,20 @@ TEST_F(MenuPlayTest, TheBarClimbsWhileEverythingThatCanBeShownIsMadeReadyBehindI
     for (const std::string& path : options.Files->List("", ".yaml"))
         EXPECT_TRUE(options.Files->IsParsed(path)) << path;
     Readying& readying = World::Get<Readying>();
-    EXPECT_EQ(readying.TakePictures().size(), options.Files->List("", ".png").size());
+    std::set<std::string> readied;
+    for (const Readying::PictureToPlace& picture : readying.TakePictures())
+        readied.insert(picture.Texture->Path());
+    std::vector<std::string> shownAlready;
+    std::ranges::copy_if(options.Files->List("", ".png"), std::back_inserter(shownAlready),
+                         [&](const std::string& path) { return !readied.contains(path); });
+    EXPECT_THAT(shownAlready, ElementsAre("Sprites/UI/BarBack", "Sprites/UI/BarFill", "Sprites/UI/LoadingBackground",
+                                          "Sprites/UI/Logo"))
+        << "Only the boot's pictures keep the places they have";
     EXPECT_EQ(readying.TakeModels().size(), options.Files->List("Models", ".yaml").size());
     ASSERT_TRUE(App().RunUntil([] { return ShaderGlobals::HasKeyword("BEND_ON"); }));
     const std::vector<Readying::WarmUp> warmUps = readying.TakeWarmUps();
     using enum Readying::WarmUp::Pass;
-    for (const Readying::WarmUp::Pass pass : {Meshes, PicturedMeshes, Quads}) {
+    for (const Readying::WarmUp::Pass pass : {Meshes, PicturedMeshes, Quads, StencilQuads}) {
         EXPECT_TRUE(std::ranges::any_of(warmUps, [&](const Readying::WarmUp& warmUp) {
             return warmUp.Of == pass && warmUp.Keywords == ShaderGlobals::Keywords();
         })) << "The scene's shaders are built at its first draw";

@@ -1,7 +1,7 @@
 #include "Engine/Rendering/Gpu/Atlas.h"
 
 #include "Engine/Core/Log.h"
-#include "Engine/Data/Content.h"
+#include "Engine/Core/WorkTally.h"
 
 #include <stdexcept>
 
@@ -9,100 +9,24 @@ namespace Engine {
 namespace {
 
 constexpr int PAGE_SIZE = 2048; ///< The most that OpenGL ES 3.0 promises.
-constexpr int LEVELS = 4;
-constexpr int CHANNELS = Picture::CHANNELS;
+constexpr int LEVELS = PictureCell::LEVELS;
+constexpr int PADDING = PictureCell::PADDING;
 
-/// One texel of the smallest mipmap. Cells are padded by this and aligned to it, so that neighbours never bleed.
-constexpr int PADDING = 1 << (LEVELS - 1);
-
-Vec2Int CellSize(Vec2Int pictureSize)
+PictureCell DecodeCell(const Texture& texture)
 {
-    return (pictureSize + 3 * PADDING - 1) / PADDING * PADDING;
+    WorkTally::Add(WorkTally::Kind::Decoding);
+    return PictureCell::Of(texture.Decode());
 }
 
-const std::uint8_t* Row(const Picture& picture, int y)
+void UploadCell(const PictureCell& cell, Vec2Int corner, int page)
 {
-    return picture.Rgba.data() + std::ptrdiff_t{y} * picture.Size.x * CHANNELS;
-}
-
-/// The picture with premultiplied alpha, and its edges drawn out over the padding.
-Picture ToCell(const Picture& picture)
-{
-    Picture cell = Picture::Blank(CellSize(picture.Size));
-    std::uint8_t* out = cell.Rgba.data();
-    for (int y = 0; y < cell.Size.y; ++y) {
-        const std::uint8_t* row = Row(picture, std::clamp(y - PADDING, 0, picture.Size.y - 1));
-        for (int x = 0; x < cell.Size.x; ++x) {
-            const std::uint8_t* pixel = row + std::ptrdiff_t{std::clamp(x - PADDING, 0, picture.Size.x - 1)} * CHANNELS;
-            for (int channel = 0; channel < 3; ++channel)
-                *out++ = (pixel[channel] * pixel[3] + 127) / 255;
-            *out++ = pixel[3];
-        }
-    }
-    return cell;
-}
-
-Picture Halve(const Picture& picture)
-{
-    Picture half = Picture::Blank(picture.Size / 2);
-    std::uint8_t* out = half.Rgba.data();
-    for (int y = 0; y < half.Size.y; ++y) {
-        const std::uint8_t* lower = Row(picture, 2 * y);
-        const std::uint8_t* upper = Row(picture, 2 * y + 1);
-        for (int x = 0; x < half.Size.x; ++x) {
-            for (int i = 2 * x * CHANNELS; i < (2 * x + 1) * CHANNELS; ++i)
-                *out++ = (lower[i] + lower[i + CHANNELS] + upper[i] + upper[i + CHANNELS] + 2) / 4;
-        }
-    }
-    return half;
-}
-
-struct DecodedCell {
-    Vec2Int PictureSize;
-    Picture Cell;
-};
-
-/// Takes the decoded picture, so that it is freed as soon as its cell is made: for a large one, that is a good part
-/// of the peak.
-DecodedCell MakeCell(const Texture& texture, Picture picture)
-{
-    if (!Atlas::CanHold(picture.Size))
-        throw std::invalid_argument("The picture " + texture.Path() + " is too large for the atlas");
-    return {picture.Size, ToCell(picture)};
-}
-
-void UploadCell(Picture cell, Vec2Int corner, int page)
-{
+    WorkTally::Add(WorkTally::Kind::Uploading);
     glActiveTexture(GL_TEXTURE0 + Atlas::UNIT);
     for (int level = 0; level < LEVELS; ++level) {
-        if (level > 0)
-            cell = Halve(cell);
-        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, corner.x >> level, corner.y >> level, page, cell.Size.x,
-                        cell.Size.y, 1, GL_RGBA, GL_UNSIGNED_BYTE, cell.Rgba.data());
+        const Picture& levelPicture = cell.Levels.at(level);
+        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, corner.x >> level, corner.y >> level, page, levelPicture.Size.x,
+                        levelPicture.Size.y, 1, GL_RGBA, GL_UNSIGNED_BYTE, levelPicture.Rgba.data());
     }
-}
-
-struct ContentPicture {
-    std::string Path;
-    Vec2Int Size;
-};
-
-/// Every picture of the content that a page can hold, tallest first.
-std::vector<ContentPicture> ListPictures(const Content& content)
-{
-    std::vector<ContentPicture> pictures;
-    for (std::string& path : content.List("", Texture::FILE_EXTENSION)) {
-        Log::Guard([&] {
-            const Vec2Int size = Picture::SizeOfPng(content.FindFile(path, Texture::FILE_EXTENSION).value());
-            if (Atlas::CanHold(size))
-                pictures.push_back({std::move(path), size});
-        });
-    }
-    std::ranges::sort(pictures, std::greater{}, [](const ContentPicture& picture) {
-        const Vec2Int cell = CellSize(picture.Size);
-        return std::pair(cell.y, cell.x);
-    });
-    return pictures;
 }
 
 /// Into the bound array texture.
@@ -125,75 +49,116 @@ void CopyPages(const Gl::Texture& source, int pages)
 
 bool Atlas::CanHold(Vec2Int pictureSize)
 {
-    const Vec2Int cell = CellSize(pictureSize);
+    const Vec2Int cell = PictureCell::SizeFor(pictureSize);
     return cell.x <= PAGE_SIZE && cell.y <= PAGE_SIZE;
 }
 
-AtlasPlace Atlas::PlaceOf(const Texture* texture)
+void Atlas::LayOut(std::vector<PictureToLayOut> pictures)
 {
-    if (!texture)
-        return {};
-    if (!_layout)
-        LayOutContent();
-    return _places.Get(*texture, [&] {
-        AtlasPlace place;
-        Log::Guard([&] { place = Add(*texture, texture->Decode()); });
-        return place;
+    if (_layout)
+        return;
+    std::erase_if(pictures, [](const PictureToLayOut& picture) { return !CanHold(picture.Size); });
+    std::ranges::sort(pictures, std::greater{}, [](const PictureToLayOut& picture) {
+        const Vec2Int cell = PictureCell::SizeFor(picture.Size);
+        return std::pair(cell.y, cell.x);
     });
-}
 
-AtlasPlace Atlas::PlaceOf(const Texture& texture, Picture decoded)
-{
-    if (!_layout)
-        LayOutContent();
-    return _places.Get(texture, [&] {
-        AtlasPlace place;
-        Log::Guard([&] { place = Add(texture, std::move(decoded)); });
-        return place;
-    });
-}
-
-void Atlas::ForgetDead()
-{
-    _places.ForgetDead();
-    for (Page& page : _pages) {
-        std::erase_if(page.Tenants, [](const auto& life) { return life.expired(); });
-        if (page.Tenants.empty() && !page.IsLaidOut)
-            page.Room.Clear();
-    }
-}
-
-void Atlas::LayOutContent()
-{
+    // On pages of its own, so that those of the pictures placed before it can be reused once they are let go.
+    const int firstPage = static_cast<int>(_pages.size());
     _layout.emplace();
-    for (ContentPicture& picture : ListPictures(Content::Current())) {
-        const Cell place = FindRoom(CellSize(picture.Size));
+    for (PictureToLayOut& picture : pictures) {
+        const Cell place = FindRoom(PictureCell::SizeFor(picture.Size), firstPage);
         _pages[place.Page].IsLaidOut = true;
         _layout->emplace(std::move(picture.Path), LaidOut{place, picture.Size});
     }
     Resize(static_cast<int>(_pages.size()));
 }
 
-AtlasPlace Atlas::Add(const Texture& texture, Picture picture)
+AtlasPlace Atlas::PlaceOf(const Texture* texture)
 {
-    auto [size, cellPicture] = MakeCell(texture, std::move(picture));
-    const auto laidOut = _layout->find(texture.Path());
-    const bool fitsLayout = laidOut != _layout->end() && laidOut->second.PictureSize == size;
-    const Cell cell = fitsLayout ? laidOut->second.Place : FindRoom(CellSize(size));
-    if (cell.Page >= _texturePages)
-        Resize(cell.Page + 1);
-
-    _pages[cell.Page].Tenants.push_back(texture.Life());
-    UploadCell(std::move(cellPicture), cell.Corner, cell.Page);
-    const Vec2 texel(1.0f / PAGE_SIZE);
-    return {Vec2(cell.Corner + PADDING) * texel, Vec2(size) * texel, static_cast<float>(cell.Page)};
+    if (!texture)
+        return {};
+    return FindTenant(*texture, [&] { return DecodeCell(*texture); }).Place;
 }
 
-Atlas::Cell Atlas::FindRoom(Vec2Int cell)
+AtlasPlace Atlas::PlaceOf(const Texture& texture, PictureCell cell)
 {
-    for (int page = 0;; ++page) {
+    return FindTenant(texture, [&] { return std::move(cell); }).Place;
+}
+
+AtlasPlace Atlas::KeptPlaceOf(const Texture* texture)
+{
+    if (!texture)
+        return {};
+    Tenant& tenant = FindTenant(*texture, [&] { return DecodeCell(*texture); });
+    tenant.IsOutsideLayout = false;
+    return tenant.Place;
+}
+
+void Atlas::ForgetDead()
+{
+    ++_frame;
+    std::erase_if(_tenants, [&](const auto& entry) {
+        const Tenant& tenant = entry.second;
+        if (!IsForgotten(tenant))
+            return false;
+        if (tenant.Page >= 0)
+            --_pages[tenant.Page].Tenants;
+        return true;
+    });
+    for (Page& page : _pages) {
+        if (page.Tenants == 0 && !page.IsLaidOut)
+            page.Room.Clear();
+    }
+}
+
+bool Atlas::IsForgotten(const Tenant& tenant) const
+{
+    return tenant.Life.expired() || (tenant.IsOutsideLayout && _frame - tenant.LastDrawn > UNDRAWN_FRAMES);
+}
+
+template <class MakeCell>
+Atlas::Tenant& Atlas::FindTenant(const Texture& texture, MakeCell makeCell)
+{
+    auto found = _tenants.find(&texture);
+    if (found == _tenants.end()) {
+        found = _tenants.emplace(&texture, Tenant{.Life = texture.Life()}).first;
+        Tenant& tenant = found->second;
+        Log::Guard([&] { tenant.Place = Add(texture, makeCell(), tenant); });
+    }
+    found->second.LastDrawn = _frame;
+    return found->second;
+}
+
+AtlasPlace Atlas::Add(const Texture& texture, PictureCell cell, Tenant& tenant)
+{
+    if (!CanHold(cell.PictureSize))
+        throw std::invalid_argument("The picture " + texture.Path() + " is too large for the atlas");
+    const Vec2Int size = cell.PictureSize;
+    const LaidOut* laidOut = nullptr;
+    if (_layout) {
+        if (const auto found = _layout->find(texture.Path()); found != _layout->end())
+            laidOut = &found->second;
+    }
+    const bool isLaidOut = laidOut && laidOut->PictureSize == size;
+    const Cell place = isLaidOut ? laidOut->Place : FindRoom(PictureCell::SizeFor(size));
+    if (place.Page >= _texturePages)
+        Resize(place.Page + 1);
+
+    ++_pages[place.Page].Tenants;
+    tenant.Page = place.Page;
+    // Without a layout, as in a world that loads nothing, every place is kept.
+    tenant.IsOutsideLayout = _layout && !isLaidOut;
+    UploadCell(cell, place.Corner, place.Page);
+    const Vec2 texel(1.0f / PAGE_SIZE);
+    return {Vec2(place.Corner + PADDING) * texel, Vec2(size) * texel, static_cast<float>(place.Page)};
+}
+
+Atlas::Cell Atlas::FindRoom(Vec2Int cell, int firstPage)
+{
+    for (int page = firstPage;; ++page) {
         if (page == std::ssize(_pages))
-            _pages.push_back({Skyline(PAGE_SIZE), {}});
+            _pages.push_back({Skyline(PAGE_SIZE), 0});
         if (const std::optional<Vec2Int> corner = _pages[page].Room.Reserve(cell))
             return {page, *corner};
     }

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "Engine/Rendering/Gpu/AssetCache.h"
 #include "Engine/Rendering/Gpu/Gl.h"
 #include "Engine/Rendering/Gpu/Skyline.h"
-#include "Engine/Rendering/Picture.h"
+#include "Engine/Rendering/PictureCell.h"
 #include "Engine/Rendering/Texture.h"
 
 #include <map>
-#include <optional>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace Engine {
 
@@ -22,36 +22,47 @@ struct AtlasPlace {
     Vec3 Locate(Vec2 uv) const { return {Corner + uv * Size, Page}; }
 };
 
-/// Every picture that has been drawn, premultiplied and with mipmaps, in the pages of one array texture, so that a
-/// change of picture never ends a batch.
+/// Every picture that is drawn, premultiplied and with mipmaps, in the pages of one array texture, so that a change of
+/// picture never ends a batch.
 ///
-/// When the first picture is asked for, the atlas lays out every picture of the content, tallest first, which takes
-/// fewer pages than laying them out in the order they are drawn, and makes the texture that large at once: growing it
-/// holds the old and the new texture together. Other pictures find room where they can, and add a page when they must.
-/// A picture keeps its place for life; a page that holds no laid-out place is reused once all on it are dead.
+/// At its first draw it is handed the pictures that the game may show, and lays them out at once, tallest first, which
+/// takes fewer pages than laying them out in the order they are drawn, and makes the texture that large at once:
+/// growing it holds the old and the new texture together. Other pictures, such as the boot's, find room where they can,
+/// and add a page when they must. A picture keeps its place for life, except one outside the layout, which lets it go
+/// once it has not been drawn for a while. A page that holds no laid-out place is reused once all on it are gone.
 /// The Renderer owns it.
 class Atlas {
 public:
     /// The texture unit to which the atlas keeps itself bound.
     static constexpr GLint UNIT = 0;
 
+    /// Frames without a draw after which a picture outside the layout lets go of its place.
+    static constexpr int UNDRAWN_FRAMES = 60;
+
     /// Whether a picture of this size finds room on a page.
     static bool CanHold(Vec2Int pictureSize);
+
+    /// Keeps a place for each picture that a page can hold, on pages of their own. Later layouts are ignored.
+    void LayOut(std::vector<PictureToLayOut> pictures);
 
     /// Decodes and uploads a picture when it is first asked for. Null has no place, nor has a picture that cannot be
     /// had, which is logged once.
     AtlasPlace PlaceOf(const Texture* texture);
 
-    /// The same, for a picture that has been decoded already.
-    AtlasPlace PlaceOf(const Texture& texture, Picture decoded);
+    /// The same, for a picture whose cell has been made already.
+    AtlasPlace PlaceOf(const Texture& texture, PictureCell cell);
 
+    /// The same, for a place that is copied into a mesh: it is kept for the picture's life, drawn or not.
+    AtlasPlace KeptPlaceOf(const Texture* texture);
+
+    /// Once a frame, before it asks for places.
     void ForgetDead();
 
 private:
     struct Page {
         Skyline Room;
-        std::vector<std::weak_ptr<void>> Tenants;
-        bool IsLaidOut = false; ///< Holds places kept for pictures of the content, drawn or not.
+        int Tenants = 0;
+        bool IsLaidOut = false; ///< Holds places kept for the layout's pictures, drawn or not.
     };
 
     /// Where a picture's cell lies.
@@ -60,17 +71,27 @@ private:
         Vec2Int Corner;
     };
 
-    /// A place kept for a picture of the content, which fits only the picture of that size.
+    /// A place kept for a picture of the layout, which fits only the picture of that size.
     struct LaidOut {
         Cell Place;
         Vec2Int PictureSize;
     };
 
-    void LayOutContent();
-    AtlasPlace Add(const Texture& texture, Picture picture);
+    struct Tenant {
+        std::weak_ptr<void> Life;
+        AtlasPlace Place;
+        int Page = -1;
+        bool IsOutsideLayout = false;
+        long LastDrawn = 0;
+    };
 
-    /// Adds a page to the list when none has room, but not to the texture.
-    Cell FindRoom(Vec2Int cell);
+    template <class MakeCell>
+    Tenant& FindTenant(const Texture& texture, MakeCell makeCell);
+    AtlasPlace Add(const Texture& texture, PictureCell cell, Tenant& tenant);
+    bool IsForgotten(const Tenant& tenant) const;
+
+    /// Adds a page to the list when none from this one on has room, but not to the texture.
+    Cell FindRoom(Vec2Int cell, int firstPage = 0);
 
     /// Copies the pages into a larger texture, which holds both for a moment.
     void Resize(int pageCount);
@@ -78,8 +99,9 @@ private:
     Gl::Texture _texture;
     int _texturePages = 0;
     std::vector<Page> _pages;
-    std::optional<std::map<std::string, LaidOut, std::less<>>> _layout; ///< By resource path; made on first use.
-    AssetCache<AtlasPlace> _places;
+    std::optional<std::map<std::string, LaidOut, std::less<>>> _layout; ///< By resource path.
+    std::unordered_map<const Asset*, Tenant> _tenants;
+    long _frame = 0;
 };
 
 } // namespace Engine

@@ -27,7 +27,7 @@ PackedVertex Pack(const Vertex& vertex, Atlas& atlas)
             vertex.Normal,
             Gl::ToBytes({color.R, color.G, color.B, 1}),
             Gl::ToBytes({gloss, glow, isTinted, showsMaterialPicture}),
-            atlas.PlaceOf(image).Locate(uv),
+            atlas.KeptPlaceOf(image).Locate(uv),
             isDecal ? uv : INSIDE_PICTURE};
 }
 

@@ -1,5 +1,6 @@
 #include "Engine/Rendering/Gpu/MeshPass.h"
 
+#include "Engine/Core/WorkTally.h"
 #include "Engine/Rendering/Model.h"
 #include "Engine/Rendering/Modelling/Mesh.h"
 
@@ -63,13 +64,20 @@ void MeshPass::Warm(const View& view, bool hasPictures)
     glDrawElementsInstanced(GL_TRIANGLES, mesh.IndexCount, GL_UNSIGNED_INT, nullptr, 1);
 }
 
+void MeshPass::Ready(const Model& model, const Mesh& triangles)
+{
+    _meshes.Get(model, [&] { return Upload(triangles); });
+}
+
 const GpuMesh& MeshPass::MeshOf(const Model& model)
 {
-    return _meshes.Get(model, [&] {
-        GpuMesh copy(model.GetMesh(), _atlas);
-        model.ReleaseMesh();
-        return copy;
-    });
+    return _meshes.Get(model, [&] { return Upload(model.BuildMesh()); });
+}
+
+GpuMesh MeshPass::Upload(const Mesh& triangles)
+{
+    WorkTally::Add(WorkTally::Kind::Uploading);
+    return {triangles, _atlas};
 }
 
 void MeshPass::FindSightings(std::span<const DrawQueue::PlacedModel> models, const View& view)

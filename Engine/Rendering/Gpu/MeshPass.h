@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Rendering/DrawQueue.h"
+#include "Engine/Rendering/Gpu/AssetCache.h"
 #include "Engine/Rendering/Gpu/GpuMesh.h"
 #include "Engine/Rendering/Gpu/Shader.h"
 #include "Engine/Rendering/Renderer.h"
@@ -15,8 +16,8 @@ public:
     void Draw(std::span<const DrawQueue::PlacedModel> models, const View& view, DrawStatistics& statistics);
     void ForgetDead() { _meshes.ForgetDead(); }
 
-    /// Uploads the model's mesh, and places its pictures, unless that has been done.
-    void Ready(const Model& model) { MeshOf(model); }
+    /// Uploads the model's mesh, built ahead, and places its pictures, unless that has been done.
+    void Ready(const Model& model, const Mesh& triangles);
 
     /// Draws a triangle in the middle of the framebuffer, in the state of Draw, with the variant of Draw for meshes
     /// with or without pictures.
@@ -41,7 +42,9 @@ private:
 
     using Batch = std::span<const Sighting>;
 
+    /// Builds the mesh when the model has not been readied.
     const GpuMesh& MeshOf(const Model& model);
+    GpuMesh Upload(const Mesh& triangles);
     void FindSightings(std::span<const DrawQueue::PlacedModel> models, const View& view);
     std::vector<Batch> FormBatches();
     void UploadInstances();

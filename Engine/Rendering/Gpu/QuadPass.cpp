@@ -1,5 +1,7 @@
 #include "Engine/Rendering/Gpu/QuadPass.h"
 
+#include "Engine/Core/WorkTally.h"
+
 namespace Engine {
 namespace {
 
@@ -52,11 +54,18 @@ void QuadPass::Draw(const DrawQueue& queue, std::span<const DrawQueue::QuadRun> 
     DrawBatches(view, statistics);
 }
 
-void QuadPass::Warm(const View& view)
+void QuadPass::Warm(const View& view, bool writesStencil)
 {
     _corners.clear();
     _batches.clear();
-    Add({.Corners = CornersOf({{-0.5f, -0.5f}, {0.5f, 0.5f}})}, false);
+    const auto corners = CornersOf({{-0.5f, -0.5f}, {0.5f, 0.5f}});
+    if (writesStencil) {
+        // A mask on its own, as a sprite makes one, and one inside another, as a canvas does.
+        Add({.Corners = corners, .Masking{.Write = StencilWrite::Raise}}, false);
+        Add({.Corners = corners, .Masking{StencilComparison::Equal, 0, StencilWrite::Raise}}, false);
+    } else {
+        Add({.Corners = corners}, false);
+    }
     Upload();
     DrawStatistics uncounted;
     DrawBatches(view, uncounted);
@@ -148,6 +157,7 @@ void QuadPass::BindField(const Texture& field)
         value -= 128;
 
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    WorkTally::Add(WorkTally::Kind::Uploading);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8_SNORM, field.Size().x, field.Size().y, 0, GL_RED, GL_BYTE,
                  signedValues.data());
     Gl::SetSampling(GL_TEXTURE_2D, GL_LINEAR);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Rendering/DrawQueue.h"
+#include "Engine/Rendering/Gpu/AssetCache.h"
 #include "Engine/Rendering/Gpu/Atlas.h"
 #include "Engine/Rendering/Gpu/Shader.h"
 #include "Engine/Rendering/Renderer.h"
@@ -18,9 +19,9 @@ public:
               DrawStatistics& statistics);
     void ForgetDead() { _fields.ForgetDead(); }
 
-    /// Draws a plain quad in the middle of the framebuffer, in the state and with the variant of Draw for quads that
-    /// leave the stencil alone.
-    void Warm(const View& view);
+    /// Draws a plain quad in the middle of the framebuffer, in the states and with the variant of Draw for quads that
+    /// leave the stencil alone, or for those that write it.
+    void Warm(const View& view, bool writesStencil);
 
 private:
     /// The inputs of Shaders/Quad.vert.

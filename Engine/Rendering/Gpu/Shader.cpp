@@ -1,5 +1,6 @@
 #include "Engine/Rendering/Gpu/Shader.h"
 
+#include "Engine/Core/WorkTally.h"
 #include "Engine/Data/Content.h"
 #include "Engine/Rendering/Gpu/Atlas.h"
 #include "Engine/Rendering/ShaderGlobals.h"
@@ -99,6 +100,7 @@ void Shader::Use(const View& view, std::string_view keyword)
 
 GLuint Shader::Link(const std::string& defines) const
 {
+    WorkTally::Add(WorkTally::Kind::Building);
     const std::string preamble = "#version 300 es\nprecision highp float;\n" + defines;
     const std::string vertex = preamble + ReadSource("World", ".glsl") + ReadSource(_name, ".vert");
     const std::string fragment = preamble + ReadSource(_name, ".frag");

@@ -55,7 +55,7 @@ TEST_F(ModelTest, SolidsAreClosedFaceOutwardsAndHaveTheirVolume)
         float volume = 0;
         Vec3 openings;
         int normalsAstray = 0;
-        ForEachTriangle(ModelOf(part).GetMesh(), [&](const Vertex& vertex, Vec3 normal) {
+        ForEachTriangle(ModelOf(part).BuildMesh(), [&](const Vertex& vertex, Vec3 normal) {
             volume += glm::dot(vertex.Position, normal) / 6;
             openings += normal;
             normalsAstray += glm::length(normal) > 1e-5f && !(glm::dot(vertex.Normal, normal) > 0);
@@ -91,7 +91,7 @@ TEST_F(ModelTest, PaintPassesDownToPartsWithoutTheirOwn)
         {gloss: 1, repeat: {count: 3, move: [1, 0, 0], colors: ["#ffffff", "#000000"]}, parts: [
             {disc: {radius: 0.1}},
             {disc: {radius: 0.1}, position: [0, 1, 0], color: "#ff0000"}]})")
-                          .GetMesh();
+                          .BuildMesh();
     ASSERT_FALSE(mesh.Vertices.empty());
     for (const Vertex& vertex : mesh.Vertices) {
         const Color stripe = std::lround(vertex.Position.x) == 1 ? BLACK : WHITE;
@@ -116,11 +116,11 @@ TEST_F(ModelTest, AModelsOwnGlossPassesToItsPartsAndTheirPaintUnlessAPartHasItsO
     const std::map<long, float> expected{{1, 0.9f}, {2, 0.5f}, {3, 0.9f}, {4, 0}, {5, 0.5f}, {6, 0.9f}};
 
     std::map<long, std::set<float>> seen;
-    for (const Vertex& vertex : Assets::Load<Model>("Models/Shiny")->GetMesh().Vertices)
+    for (const Vertex& vertex : Assets::Load<Model>("Models/Shiny")->BuildMesh().Vertices)
         seen[std::lround(vertex.Position.x)].insert(vertex.Look.Gloss);
     for (const auto& [place, gloss] : expected)
         EXPECT_EQ(seen[place], std::set{gloss}) << "the part at x = " << place;
-    EXPECT_EQ(Assets::Load<Model>("Models/Plain")->GetMesh().Vertices.front().Look.Gloss, Paint{}.Gloss);
+    EXPECT_EQ(Assets::Load<Model>("Models/Plain")->BuildMesh().Vertices.front().Look.Gloss, Paint{}.Gloss);
 }
 
 TEST_F(ModelTest, ValuesThatMakeNoShapeAreRefusedAtLoadWithTheirPartsLine)

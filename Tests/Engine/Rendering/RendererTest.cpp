@@ -212,7 +212,7 @@ TEST_F(RendererTest, PicturesReadiedAheadAreTakenAtTheNextDrawAndShowAsTheyWould
     const auto red = Assets::Load<Sprite>(AddPicture(RED));
     const auto green = Assets::Load<Sprite>(AddPicture(GREEN));
     Readying& readying = World::Get<Readying>();
-    readying.Add(red, red->Decode());
+    readying.Add(red, std::make_unique<PictureCell>(PictureCell::Of(red->Decode())));
     readying.Add(green);
     readying.Add(Assets::Load<Model>("Models/Hammer"));
     EXPECT_FALSE(readying.IsDrawn());
@@ -232,7 +232,7 @@ TEST_F(RendererTest, WarmUpsAreTakenAtTheNextDrawAndLeaveNothingToSee)
 {
     Readying& readying = World::Get<Readying>();
     using enum Readying::WarmUp::Pass;
-    for (const Readying::WarmUp::Pass pass : {Meshes, PicturedMeshes, Quads})
+    for (const Readying::WarmUp::Pass pass : {Meshes, PicturedMeshes, Quads, StencilQuads})
         readying.Add(Readying::WarmUp{pass, {"BEND_ON"}});
     EXPECT_TRUE(Shows(0, 0, NOTHING));
     EXPECT_TRUE(readying.TakeWarmUps().empty());

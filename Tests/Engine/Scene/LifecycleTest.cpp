@@ -7,7 +7,12 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <map>
+#include <numeric>
+#include <optional>
+#include <thread>
 
 namespace Tests {
 namespace {
@@ -324,25 +329,39 @@ TEST_F(LifecycleTest, AFaultySceneIsReportedOnceAndLeavesTheOldOne)
     EXPECT_THAT(World::Current().Roots(), ElementsAre(&At("A")));
 }
 
-/// What the test below has the preparation do, and what it did. Other tests plan nothing here.
+/// What the tests below have the preparation do, and what it did. Other tests plan nothing here.
 std::vector<Preparation::Piece> plannedPieces;
 std::string piecesDone;
 
-const Preparation::Share TEST_SHARE(-1, [] { return std::exchange(plannedPieces, {}); });
+// Last, so that the pieces of the other shares are handed over in frames before these.
+const Preparation::Share TEST_SHARE(Preparation::Stage::WarmUps, [] { return std::exchange(plannedPieces, {}); });
+
+Preparation::Piece Piece(std::string name, double cost)
+{
+    return {.Finish = [name = std::move(name)] { piecesDone += name; }, .Cost = cost};
+}
+
+/// Steps the load to its end, and gives what each frame did, from the first that did anything.
+std::vector<std::string> FramesOf(const SceneLoad& load, const std::function<void()>& step)
+{
+    std::vector<std::string> frames;
+    const auto start = std::chrono::steady_clock::now();
+    while (!load.IsDone() && std::chrono::steady_clock::now() - start < std::chrono::seconds(20)) {
+        step();
+        if (!frames.empty() || !piecesDone.empty())
+            frames.push_back(std::exchange(piecesDone, ""));
+    }
+    return frames;
+}
 
 TEST_F(LifecycleTest, APreparationFillsFramesToTheirBudgetAndEndsBeforeTheSceneIsRead)
 {
     constexpr double FRAME = Preparation::MICROSECONDS_A_FRAME;
     AddFile("Scenes/Next", "children: {X: {components: {LifeRecorder: {}}}}");
-    const auto piece = [](std::string name, double cost) {
-        return Preparation::Piece{[name] { piecesDone += name; }, cost};
-    };
-    plannedPieces = {piece("a", FRAME / 2),
-                     piece("b", FRAME / 2),
-                     piece("c", FRAME / 4),
-                     piece("d", 3 * FRAME),
-                     {[] { throw std::runtime_error("faulty"); }, 0},
-                     piece("e", FRAME / 4)};
+    plannedPieces = {Piece("a", FRAME),        Piece("b", FRAME * 0.45),
+                     Piece("c", FRAME * 0.45), Piece("d", FRAME / 4),
+                     Piece("e", 3 * FRAME),    {.Finish = [] { throw std::runtime_error("faulty"); }},
+                     Piece("f", FRAME / 4)};
     piecesDone.clear();
 
     const SceneLoad load = SceneLoad::Start("Next");
@@ -350,19 +369,74 @@ TEST_F(LifecycleTest, APreparationFillsFramesToTheirBudgetAndEndsBeforeTheSceneI
     EXPECT_EQ(load.Progress(), 0);
     EXPECT_EQ(piecesDone, "") << "Planning has a frame to itself";
 
-    std::vector<std::string> frames;
     std::vector<float> progress;
-    while (!load.IsDone() && frames.size() < 1000) {
+    std::vector<std::string> frames = FramesOf(load, [&] {
         Step();
-        frames.push_back(std::exchange(piecesDone, ""));
         progress.push_back(load.Progress());
-    }
+    });
     EXPECT_EQ(Take(), "X.create X.enable X.start");
-    ASSERT_GE(frames.size(), 4);
-    EXPECT_THAT(std::vector(frames.begin(), frames.begin() + 4), ElementsAre("ab", "c", "d", "e"));
+    ASSERT_GE(frames.size(), 5);
+    EXPECT_THAT(std::vector(frames.begin(), frames.begin() + 5), ElementsAre("a", "bc", "d", "e", "f"));
     EXPECT_TRUE(std::ranges::is_sorted(progress));
     EXPECT_EQ(progress.end()[-2], 0.9f) << "The frame before the scene's own";
     EXPECT_EQ(progress.back(), 1);
+}
+
+TEST_F(LifecycleTest, APiecesWorkIsDoneAheadOnAnotherThreadAndItsFaultLeavesTheRestAlone)
+{
+    AddFile("Scenes/Next", "children: {}");
+    const auto made = std::make_shared<std::optional<std::thread::id>>();
+    plannedPieces = {
+        {.Work = [made] { *made = std::this_thread::get_id(); },
+         .Finish = [made] { piecesDone += *made && *made != std::this_thread::get_id() ? "elsewhere" : "here"; }},
+        {.Work = [] { throw std::runtime_error("faulty"); }, .Finish = [] { piecesDone += " finished"; }},
+    };
+    const SceneLoad load = SceneLoad::Start("Next");
+    std::string done;
+    for (const std::string& frame : FramesOf(load, [&] { Step(); }))
+        done += frame;
+    EXPECT_EQ(done, "elsewhere finished");
+}
+
+TEST_F(LifecycleTest, AWaitingLoadLastsAsManyFramesHoweverSlowItsWorkersAreAndOneThatDoesNotWaitGoesOn)
+{
+    constexpr double FRAME = Preparation::MICROSECONDS_A_FRAME;
+    AddFile("Scenes/Next", "children: {}");
+    const auto plan = [](std::chrono::milliseconds workTime) {
+        const auto slow = [workTime] { std::this_thread::sleep_for(workTime); };
+        return std::vector{Piece("a", FRAME),
+                           {.Work = slow, .Finish = [] { piecesDone += "b"; }, .Cost = FRAME / 4},
+                           Piece("c", FRAME / 4)};
+    };
+    std::vector<std::vector<std::string>> runs;
+    for (const auto workTime : {std::chrono::milliseconds(0), std::chrono::milliseconds(200)}) {
+        NewWorld();
+        plannedPieces = plan(workTime);
+        const SceneLoad load = SceneLoad::Start("Next");
+        runs.push_back(FramesOf(load, [&] { Step(); }));
+    }
+    EXPECT_EQ(runs[0], runs[1]);
+    ASSERT_GE(runs[1].size(), 2);
+    EXPECT_THAT(std::vector(runs[1].begin(), runs[1].begin() + 2), ElementsAre("a", "bc"));
+
+    // Without waiting, the frames go on until the work is let through.
+    NewWorld({.LoadsWaitForWorkers = false});
+    std::atomic<bool> isLetThrough = false;
+    plannedPieces = plan(std::chrono::milliseconds(0));
+    plannedPieces[1].Work = [&] {
+        while (!isLetThrough)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    const SceneLoad load = SceneLoad::Start("Next");
+    int framesSinceA = -1;
+    const std::vector<std::string> frames = FramesOf(load, [&] {
+        Step();
+        if ((framesSinceA >= 0 || piecesDone == "a") && ++framesSinceA == 3)
+            isLetThrough = true;
+    });
+    ASSERT_GE(frames.size(), 4);
+    EXPECT_THAT(std::vector(frames.begin(), frames.begin() + 4), ElementsAre("a", "", "", ""));
+    EXPECT_TRUE(load.IsDone());
 }
 
 } // namespace

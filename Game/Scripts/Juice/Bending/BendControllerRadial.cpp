@@ -14,7 +14,8 @@ static constexpr float CURVATURE_UNIT = 0.00001f;
 static constexpr std::string_view BENDING = "BEND_ON";
 
 // The menu shows the world bent and play shows it flat, so the scene's shaders are readied for both before it shows.
-static const Preparation::Share WARM_UPS(4, [] { return PlanWarmUps({{}, {std::string(BENDING)}}); });
+static const Preparation::Share WARM_UPS(Preparation::Stage::WarmUps,
+                                         [] { return PlanWarmUps({{}, {std::string(BENDING)}}); });
 
 void BendControllerRadial::Describe(Type<BendControllerRadial>& type)
 {

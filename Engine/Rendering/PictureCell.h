@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Engine/Rendering/Picture.h"
+
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+/// A picture as the atlas holds it: with premultiplied alpha, its edges drawn out over a padding that keeps neighbours
+/// from bleeding into it, and its mipmaps. Making one touches nothing else, so any thread may make it.
+struct PictureCell {
+    static constexpr int LEVELS = 4;
+    /// One texel of the smallest mipmap. Cells are padded by this and aligned to it.
+    static constexpr int PADDING = 1 << (LEVELS - 1);
+
+    Vec2Int PictureSize;
+    std::vector<Picture> Levels; ///< The largest first.
+
+    /// Takes the picture, so that it is freed as soon as its cell is made: for a large one, that is a good part of the
+    /// peak.
+    static PictureCell Of(Picture picture);
+
+    /// The size of the largest level.
+    static Vec2Int SizeFor(Vec2Int pictureSize);
+
+    /// Bytes of all the levels.
+    static std::size_t BytesFor(Vec2Int pictureSize);
+};
+
+/// A picture for the atlas to keep a place for, before it is decoded.
+struct PictureToLayOut {
+    std::string Path; ///< Its resource path.
+    Vec2Int Size;
+};
+
+} // namespace Engine

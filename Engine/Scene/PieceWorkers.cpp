@@ -1,0 +1,98 @@
+#include "Engine/Scene/PieceWorkers.h"
+
+#include <pthread.h>
+#include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+namespace Engine {
+
+PieceWorkers::PieceWorkers(std::shared_ptr<const std::vector<Preparation::Piece>> plan)
+    : _plan(std::move(plan)), _hasWorked(std::make_unique<std::atomic<bool>[]>(_plan->size()))
+{
+    for (int worker = CountWorkers(); worker > 0; --worker)
+        _threads.emplace_back([this] { Run(); });
+}
+
+PieceWorkers::~PieceWorkers()
+{
+    {
+        const std::scoped_lock lock(_mutex);
+        _isStopping = true;
+    }
+    _canStart.notify_all();
+    _threads.clear();
+}
+
+bool PieceWorkers::HasWorked(std::size_t piece) const
+{
+    return _hasWorked[piece].load(std::memory_order_acquire);
+}
+
+void PieceWorkers::WaitFor(std::size_t piece)
+{
+    std::unique_lock lock(_mutex);
+    _isMainWaiting = true;
+    _worked.wait(lock, [&] { return HasWorked(piece); });
+    _isMainWaiting = false;
+}
+
+void PieceWorkers::Release(std::size_t piece)
+{
+    const std::size_t bytes = (*_plan)[piece].Bytes;
+    if (bytes == 0)
+        return;
+    const std::scoped_lock lock(_mutex);
+    _bytesAhead -= std::min(_bytesAhead, bytes);
+    if (_workersWaitingForRoom > 0)
+        _canStart.notify_all();
+}
+
+int PieceWorkers::CountWorkers()
+{
+    // A phone has eight cores; more workers would only hold more pictures at once.
+    constexpr int MOST = 7;
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    const int count = sched_getaffinity(0, sizeof(cores), &cores) == 0 ? CPU_COUNT(&cores) : 2;
+    return std::clamp(count - 1, 1, MOST);
+}
+
+void PieceWorkers::Run()
+{
+    // Below the main thread, so that on a busy machine the frames of the bar keep their pace.
+    constexpr int NICENESS = 5;
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), NICENESS);
+    pthread_setname_np(pthread_self(), "preparation");
+
+    std::unique_lock lock(_mutex);
+    while (true) {
+        const auto hasRoom = [&] { return _bytesAhead == 0 || _bytesAhead + (*_plan)[_next].Bytes <= BYTES_AHEAD; };
+        while (!_isStopping && _next < _plan->size() && !hasRoom()) {
+            ++_workersWaitingForRoom;
+            _canStart.wait(lock);
+            --_workersWaitingForRoom;
+        }
+        if (_isStopping || _next == _plan->size())
+            return;
+
+        const std::size_t piece = _next++;
+        _bytesAhead += (*_plan)[piece].Bytes;
+        lock.unlock();
+        if (const std::function<void()>& work = (*_plan)[piece].Work) {
+            try {
+                work();
+            } catch (const std::exception&) {
+                // The piece's Finish finds nothing made, and its use meets the fault again.
+            }
+        }
+        lock.lock();
+        _hasWorked[piece].store(true, std::memory_order_release);
+        if (_isMainWaiting)
+            _worked.notify_one();
+    }
+}
+
+} // namespace Engine

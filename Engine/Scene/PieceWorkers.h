@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Engine/Scene/Preparation.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace Engine {
+
+/// Does the Work of a plan's pieces on threads of its own, in the plan's order, while the main thread hands over the
+/// pieces whose Work has ended. The workers run ahead only as far as the bytes that are made and not yet handed over
+/// allow, so that decoding many pictures at once does not raise the peak of memory. A scene load owns it; destroying it
+/// waits for the Work that has begun.
+class PieceWorkers {
+public:
+    /// What may be made and not yet handed over, unless it is a single piece.
+    static constexpr std::size_t BYTES_AHEAD = std::size_t{24} << 20;
+
+    explicit PieceWorkers(std::shared_ptr<const std::vector<Preparation::Piece>> plan);
+    PieceWorkers(const PieceWorkers&) = delete;
+    PieceWorkers& operator=(const PieceWorkers&) = delete;
+    ~PieceWorkers();
+
+    bool HasWorked(std::size_t piece) const;
+    void WaitFor(std::size_t piece);
+
+    /// Once the piece is handed over, its bytes let the workers run further ahead.
+    void Release(std::size_t piece);
+
+private:
+    /// The cores that this process may run on, less the main thread's, and at least one.
+    static int CountWorkers();
+
+    void Run();
+
+    std::shared_ptr<const std::vector<Preparation::Piece>> _plan;
+    std::unique_ptr<std::atomic<bool>[]> _hasWorked; ///< Read without the lock, so that the main thread never waits.
+    std::mutex _mutex;
+    std::condition_variable _canStart; ///< For the workers.
+    std::condition_variable _worked;   ///< For the main thread.
+    std::size_t _next = 0;
+    std::size_t _bytesAhead = 0;
+    int _workersWaitingForRoom = 0;
+    bool _isMainWaiting = false;
+    bool _isStopping = false;
+    std::vector<std::jthread> _threads; ///< Last, so that the threads end before the rest goes.
+};
+
+} // namespace Engine
