@@ -49,9 +49,11 @@ public:
     /// The resource paths of all files with this extension in or below a folder ("" for all), sorted.
     std::vector<std::string> List(std::string_view folder, std::string_view extension) const;
 
+    /// The text of a data file, as written. Throws DataError when there is none.
+    std::string ReadText(std::string_view path) const;
+
 private:
     static Node Parse(std::string_view path, const std::string& text);
-    std::string ReadText(std::string_view path) const;
     Node Expand(const Node& node);
     Node Extended(const Node& path);
 

@@ -44,6 +44,9 @@ std::vector<Preparation::Piece> PlanPictures()
     const bool decodes = readying.IsDrawn();
     std::vector<Preparation::Piece> pieces;
     for (const auto& [path, size] : readying.PicturesToShow()) {
+        // Those that the boot shows, and the game later, are in place already.
+        if (Assets::IsLoaded(path))
+            continue;
         AssetRef<Sprite> picture;
         try {
             picture = Assets::Load<Sprite>(path);
@@ -77,9 +80,17 @@ const std::vector<PictureToLayOut>& Readying::PicturesToShow()
     if (_picturesToShow)
         return *_picturesToShow;
     const Content& content = Content::Current();
+    // Before the first load, only the files of the scene that is shown have been parsed, such as the boot's: what the
+    // others name, the world may show later.
+    std::string namedLater;
+    for (const std::string& path : content.List("", Detail::DATA_EXTENSION)) {
+        if (!content.IsParsed(path))
+            namedLater += content.ReadText(path);
+    }
     _picturesToShow.emplace();
     for (std::string& path : content.List("", Texture::FILE_EXTENSION)) {
-        if (IsLeftOut(path) || Assets::IsLoaded(path))
+        const bool isShownOnlyNow = Assets::IsLoaded(path) && namedLater.find(path) == std::string::npos;
+        if (IsLeftOut(path) || isShownOnlyNow)
             continue;
         try {
             const Vec2Int size = Picture::SizeOfPng(content.FindFile(path, Texture::FILE_EXTENSION).value());

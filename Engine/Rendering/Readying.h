@@ -37,8 +37,8 @@ public:
         std::vector<std::string> Keywords; ///< The scene's keywords it is built with.
     };
 
-    /// The content's pictures that the world may show, listed when this is first asked, at the first draw or load:
-    /// all but those that the world has loaded already, such as the boot's, and those left out.
+    /// The content's pictures that the world may show, listed when this is first asked, at the first draw or load: all
+    /// but those left out, and those that only the scene shown now names, such as the boot's background.
     const std::vector<PictureToLayOut>& PicturesToShow();
 
     void Add(AssetRef<Texture> picture, std::unique_ptr<PictureCell> cell = {})

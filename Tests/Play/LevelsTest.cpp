@@ -12,11 +12,15 @@
 #include "Game/Scripts/Level/LevelComponents.h"
 
 #include "Engine/Navigation/NavigationArea.h"
+#include "Engine/Scene/Preparation.h"
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <limits>
+#include <thread>
 
 namespace Tests {
 namespace {
@@ -184,6 +188,25 @@ TEST_F(LevelsTest, TheCarefulPlayerWinsAndASeedAlwaysGivesTheSameMatch)
 
     // Alone, so that anything left over from the match before it would show.
     EXPECT_THAT(both, testing::EndsWith(PlayLevel(3, "2..2", "careful")));
+}
+
+/// Set by the test below, to make the load's workers slow.
+std::atomic<bool> isLoadSlowed = false;
+
+const Engine::Preparation::Share SLOWER(Engine::Preparation::Stage::Parsing, [] {
+    std::vector<Engine::Preparation::Piece> pieces;
+    if (isLoadSlowed)
+        pieces.push_back({.Work = [] { std::this_thread::sleep_for(std::chrono::milliseconds(500)); }});
+    return pieces;
+});
+
+TEST_F(LevelsTest, ASeedGivesTheSameMatchHoweverSlowTheLoadsWorkersAre)
+{
+    const std::string fast = PlayLevel(3, "3..3", "careful");
+    isLoadSlowed = true;
+    const std::string slow = PlayLevel(3, "3..3", "careful");
+    isLoadSlowed = false;
+    EXPECT_EQ(slow, fast);
 }
 
 TEST_F(LevelsTest, APlayerAimsOnceASecondAtMost)

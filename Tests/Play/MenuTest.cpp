@@ -1,6 +1,9 @@
 #include "Tests/Play/PlayTest.h"
 #include "Tests/Support/TemporaryFolder.h"
 
+#include "Tools/Playtest/Players/AutoPlayer.h"
+
+#include "Game/Scripts/Cheats/EzCheats.h"
 #include "Game/Scripts/Core/GameManager.h"
 #include "Game/Scripts/Core/LevelTransitionController.h"
 #include "Game/Scripts/Core/LevelsContainer.h"
@@ -14,9 +17,11 @@
 #include "Game/Scripts/UI/UILevelIndicator.h"
 #include "Game/Scripts/UI/UITrophyRoad.h"
 
+#include "Engine/Core/WorkTally.h"
 #include "Engine/Data/Content.h"
 #include "Engine/Localization/Localization.h"
 #include "Engine/Platform/Application.h"
+#include "Engine/Platform/OffscreenView.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/MeshRenderer.h"
 #include "Engine/Rendering/Readying.h"
@@ -31,6 +36,7 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
 
 namespace Tests {
@@ -255,6 +261,57 @@ TEST_F(MenuPlayTest, TheBarClimbsWhileEverythingThatCanBeShownIsMadeReadyBehindI
     for (const std::string& text : Localization::Translations())
         std::ignore = TextLayout::Of(text, {}, {});
     EXPECT_EQ(World::Get<GlyphAtlas>().Count(), glyphs) << "A translation needed a glyph of its own";
+}
+
+/// The work that readying ahead takes out of the frames that first show something, counted so far.
+std::map<std::string, int> WorkSoFar()
+{
+    using enum WorkTally::Kind;
+    return {{"parsed", WorkTally::CountOf(Parsing)},
+            {"decoded", WorkTally::CountOf(Decoding)},
+            {"uploaded", WorkTally::CountOf(Uploading)},
+            {"built", WorkTally::CountOf(Building)}};
+}
+
+TEST_F(MenuPlayTest, NothingIsParsedDecodedUploadedOrBuiltWhenTheMenuALevelOrAScreenFirstShows)
+{
+    // Content of its own, so that nothing has been parsed before, and sound, so that its clips are played.
+    SessionOptions options = SessionOptions::AtLevel(3);
+    options.Files = std::make_shared<Content>(FindContentFolder());
+    options.Listens = true;
+    Boot(options);
+    OffscreenView view({108, 192});
+    std::optional<std::map<std::string, int>> afterLoad;
+    App().RunFramesThrough([&](const std::function<void()>& step) {
+        step();
+        // The game scene shows in the frame in which it is activated.
+        if (!afterLoad && GameManager::Instance)
+            afterLoad = WorkSoFar();
+        view.Draw();
+    });
+
+    AutoPlayer player(App());
+    const auto startLevel = [&](std::string_view button) {
+        const Ref<Level> before = GameManager::Instance->CurLevel();
+        ASSERT_TRUE(App().TapButton(button)) << button;
+        ASSERT_TRUE(App().RunUntil([&] { return GameManager::Instance->CurLevel() != before; }));
+        ASSERT_TRUE(player.EnterLevel());
+        ASSERT_TRUE(player.PlayUntil([until = Time::Now() + 4] { return Time::Now() >= until; }));
+    };
+    ASSERT_TRUE(App().WaitFor(UIState::Start));
+    startLevel("Play");
+    Game::Scripts::Cheats::EzCheats::Instance->Win();
+    ASSERT_TRUE(App().WaitFor(UIState::Finish));
+    ASSERT_TRUE(App().TapButton("Collect"));
+    ASSERT_TRUE(App().WaitFor(UIState::Start));
+    startLevel("Play");
+    startLevel("Restart");
+    Game::Scripts::Cheats::EzCheats::Instance->Lose();
+    ASSERT_TRUE(App().WaitFor(UIState::Lose));
+    App().Run(2);
+
+    ASSERT_TRUE(afterLoad);
+    EXPECT_EQ(WorkSoFar(), *afterLoad);
 }
 
 TEST_F(MenuPlayTest, TheTutorialsStagesComeInOrderAndBeginAgainAfterARestart)
