@@ -63,9 +63,9 @@ Vec2Int PictureCell::SizeFor(Vec2Int pictureSize)
 
 std::size_t PictureCell::BytesFor(Vec2Int pictureSize)
 {
-    const Vec2Int size = SizeFor(pictureSize);
+    const auto area = [](Vec2Int size) { return static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y); };
     // Each level is a quarter of the one before.
-    return static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * CHANNELS * 4 / 3;
+    return (area(SizeFor(pictureSize)) * 4 / 3 + area(pictureSize)) * CHANNELS;
 }
 
 } // namespace Engine

@@ -24,7 +24,7 @@ struct PictureCell {
     /// The size of the largest level.
     static Vec2Int SizeFor(Vec2Int pictureSize);
 
-    /// Bytes of all the levels.
+    /// Bytes of all the levels, and of the picture that they are made from.
     static std::size_t BytesFor(Vec2Int pictureSize);
 };
 
@@ -32,6 +32,9 @@ struct PictureCell {
 struct PictureToLayOut {
     std::string Path; ///< Its resource path.
     Vec2Int Size;
+    /// False for one that is shown only now, such as the boot's background: laid out with the rest, so that it takes
+    /// no page of its own, it lets go of its place once it is no longer drawn.
+    bool IsKept = true;
 };
 
 } // namespace Engine

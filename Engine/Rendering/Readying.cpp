@@ -43,7 +43,9 @@ std::vector<Preparation::Piece> PlanPictures()
     Readying& readying = World::Get<Readying>();
     const bool decodes = readying.IsDrawn();
     std::vector<Preparation::Piece> pieces;
-    for (const auto& [path, size] : readying.PicturesToShow()) {
+    for (const PictureToLayOut& shown : readying.PicturesToShow()) {
+        const std::string& path = shown.Path;
+        const Vec2Int size = shown.Size;
         // Those that the boot shows, and the game later, are in place already.
         if (Assets::IsLoaded(path))
             continue;
@@ -89,12 +91,12 @@ const std::vector<PictureToLayOut>& Readying::PicturesToShow()
     }
     _picturesToShow.emplace();
     for (std::string& path : content.List("", Texture::FILE_EXTENSION)) {
-        const bool isShownOnlyNow = Assets::IsLoaded(path) && namedLater.find(path) == std::string::npos;
-        if (IsLeftOut(path) || isShownOnlyNow)
+        if (IsLeftOut(path))
             continue;
         try {
             const Vec2Int size = Picture::SizeOfPng(content.FindFile(path, Texture::FILE_EXTENSION).value());
-            _picturesToShow->push_back({std::move(path), size});
+            const bool isShownOnlyNow = Assets::IsLoaded(path) && namedLater.find(path) == std::string::npos;
+            (isShownOnlyNow ? _shownOnlyNow : *_picturesToShow).push_back({std::move(path), size, !isShownOnlyNow});
         } catch (const std::exception&) {
             // A faulty picture is reported where it is drawn.
         }
@@ -106,7 +108,9 @@ std::optional<std::vector<PictureToLayOut>> Readying::TakeLayout()
 {
     if (std::exchange(_isLaidOut, true))
         return std::nullopt;
-    return PicturesToShow();
+    std::vector<PictureToLayOut> layout = PicturesToShow();
+    std::ranges::move(_shownOnlyNow, std::back_inserter(layout));
+    return layout;
 }
 
 std::vector<Preparation::Piece> PlanWarmUps(const std::vector<std::vector<std::string>>& keywordSets)

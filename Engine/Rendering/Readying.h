@@ -49,7 +49,7 @@ public:
     void Add(WarmUp warmUp) { _warmUps.push_back(std::move(warmUp)); }
 
     /// Each empties its list.
-    /// The pictures to show, once.
+    /// The pictures to show, and those shown only now, once.
     std::optional<std::vector<PictureToLayOut>> TakeLayout();
     std::vector<PictureToPlace> TakePictures() { return std::exchange(_pictures, {}); }
     std::vector<ModelToUpload> TakeModels() { return std::exchange(_models, {}); }
@@ -65,6 +65,7 @@ public:
 
 private:
     std::optional<std::vector<PictureToLayOut>> _picturesToShow;
+    std::vector<PictureToLayOut> _shownOnlyNow;
     bool _isLaidOut = false;
     std::vector<PictureToPlace> _pictures;
     std::vector<ModelToUpload> _models;

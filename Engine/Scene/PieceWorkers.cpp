@@ -52,8 +52,9 @@ void PieceWorkers::Release(std::size_t piece)
 
 int PieceWorkers::CountWorkers()
 {
-    // A phone has eight cores; more workers would only hold more pictures at once.
-    constexpr int MOST = 7;
+    // Each worker keeps a heap of its own for the rest of the run, a few megabytes after the load, and three of them
+    // already decode the pictures faster than the main thread can hand them over.
+    constexpr int MOST = 3;
     cpu_set_t cores;
     CPU_ZERO(&cores);
     const int count = sched_getaffinity(0, sizeof(cores), &cores) == 0 ? CPU_COUNT(&cores) : 2;

@@ -7,6 +7,8 @@
 #include "Engine/Scene/SceneGraph.h"
 #include "Engine/Scene/World.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <deque>
 #include <optional>
@@ -59,6 +61,8 @@ public:
         // The scene is read once everything is parsed, so that reading it takes no time of its own.
         if (load.Next == load.Plan->size()) {
             load.Workers.reset();
+            // The workers allocated from heaps of their own, which keep what was freed unless asked.
+            malloc_trim(0);
             ReadScene(load.Name);
             load.IsRead = true;
         }

@@ -69,7 +69,7 @@ void Atlas::LayOut(std::vector<PictureToLayOut> pictures)
     for (PictureToLayOut& picture : pictures) {
         const Cell place = FindRoom(PictureCell::SizeFor(picture.Size), firstPage);
         _pages[place.Page].IsLaidOut = true;
-        _layout->emplace(std::move(picture.Path), LaidOut{place, picture.Size});
+        _layout->emplace(std::move(picture.Path), LaidOut{place, picture.Size, picture.IsKept});
     }
     Resize(static_cast<int>(_pages.size()));
 }
@@ -91,7 +91,7 @@ AtlasPlace Atlas::KeptPlaceOf(const Texture* texture)
     if (!texture)
         return {};
     Tenant& tenant = FindTenant(*texture, [&] { return DecodeCell(*texture); });
-    tenant.IsOutsideLayout = false;
+    tenant.IsKept = true;
     return tenant.Place;
 }
 
@@ -114,7 +114,7 @@ void Atlas::ForgetDead()
 
 bool Atlas::IsForgotten(const Tenant& tenant) const
 {
-    return tenant.Life.expired() || (tenant.IsOutsideLayout && _frame - tenant.LastDrawn > UNDRAWN_FRAMES);
+    return tenant.Life.expired() || (!tenant.IsKept && _frame - tenant.LastDrawn > UNDRAWN_FRAMES);
 }
 
 template <class MakeCell>
@@ -148,7 +148,7 @@ AtlasPlace Atlas::Add(const Texture& texture, PictureCell cell, Tenant& tenant)
     ++_pages[place.Page].Tenants;
     tenant.Page = place.Page;
     // Without a layout, as in a world that loads nothing, every place is kept.
-    tenant.IsOutsideLayout = _layout && !isLaidOut;
+    tenant.IsKept = !_layout || (isLaidOut && laidOut->IsKept);
     UploadCell(cell, place.Corner, place.Page);
     const Vec2 texel(1.0f / PAGE_SIZE);
     return {Vec2(place.Corner + PADDING) * texel, Vec2(size) * texel, static_cast<float>(place.Page)};

@@ -27,8 +27,8 @@ struct AtlasPlace {
 ///
 /// At its first draw it is handed the pictures that the game may show, and lays them out at once, tallest first, which
 /// takes fewer pages than laying them out in the order they are drawn, and makes the texture that large at once:
-/// growing it holds the old and the new texture together. Other pictures, such as the boot's, find room where they can,
-/// and add a page when they must. A picture keeps its place for life, except one outside the layout, which lets it go
+/// growing it holds the old and the new texture together. Other pictures find room where they can, and add a page when
+/// they must. A picture keeps its place for life, except one that is not kept, such as the boot's, which lets it go
 /// once it has not been drawn for a while. A page that holds no laid-out place is reused once all on it are gone.
 /// The Renderer owns it.
 class Atlas {
@@ -36,7 +36,7 @@ public:
     /// The texture unit to which the atlas keeps itself bound.
     static constexpr GLint UNIT = 0;
 
-    /// Frames without a draw after which a picture outside the layout lets go of its place.
+    /// Frames without a draw after which a picture that is not kept lets go of its place.
     static constexpr int UNDRAWN_FRAMES = 60;
 
     /// Whether a picture of this size finds room on a page.
@@ -75,13 +75,14 @@ private:
     struct LaidOut {
         Cell Place;
         Vec2Int PictureSize;
+        bool IsKept = true;
     };
 
     struct Tenant {
         std::weak_ptr<void> Life;
         AtlasPlace Place;
         int Page = -1;
-        bool IsOutsideLayout = false;
+        bool IsKept = true;
         long LastDrawn = 0;
     };
 

@@ -39,7 +39,7 @@ TEST(AtlasTest, TheLaidOutPicturesShareAsFewPagesAsTheyCanWhateverOrderTheyAreDr
     EXPECT_EQ(atlas.PlaceOf(Assets::Load<Texture>("Square3").get()).Page, 1);
 }
 
-TEST(AtlasTest, APictureOutsideTheLayoutLetsGoOfItsPlaceOnceItIsNoLongerDrawn)
+TEST(AtlasTest, APictureThatIsNotKeptLetsGoOfItsPlaceOnceItIsNoLongerDrawn)
 {
     TemporaryFolder content;
     for (const char* name : {"LaidOut", "Boot", "Kept"})
@@ -47,7 +47,7 @@ TEST(AtlasTest, APictureOutsideTheLayoutLetsGoOfItsPlaceOnceItIsNoLongerDrawn)
     const World world({.Files = std::make_shared<Content>(content / "")});
     const OffscreenView context({16, 16});
     Atlas atlas;
-    atlas.LayOut({{"LaidOut", {100, 100}}});
+    atlas.LayOut({{"LaidOut", {100, 100}}, {"Boot", {100, 100}, false}});
     const auto place = [&](const char* name) { return atlas.PlaceOf(Assets::Load<Texture>(name).get()); };
     const AtlasPlace laidOut = place("LaidOut");
     const AtlasPlace boot = place("Boot");
@@ -61,8 +61,8 @@ TEST(AtlasTest, APictureOutsideTheLayoutLetsGoOfItsPlaceOnceItIsNoLongerDrawn)
     EXPECT_EQ(WorkTally::CountOf(WorkTally::Kind::Uploading), uploads);
 
     atlas.ForgetDead();
-    EXPECT_NE(place("Boot").Corner, boot.Corner) << "Drawn again, it is placed anew";
-    EXPECT_EQ(WorkTally::CountOf(WorkTally::Kind::Uploading), uploads + 1);
+    EXPECT_EQ(place("Boot").Corner, boot.Corner);
+    EXPECT_EQ(WorkTally::CountOf(WorkTally::Kind::Uploading), uploads + 1) << "Drawn again, it is placed anew";
 }
 
 } // namespace

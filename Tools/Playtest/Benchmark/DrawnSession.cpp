@@ -12,6 +12,7 @@
 #include "Engine/Platform/OffscreenView.h"
 #include "Engine/Platform/SoundCard.h"
 
+#include <chrono>
 #include <cmath>
 
 namespace Playtest {
@@ -29,6 +30,9 @@ constexpr double LOOK_SECONDS = 1.5; ///< On a screen, before the way on is pres
 
 /// The boot's first second is left out: it holds the first picture, which the start's own figure times.
 const long FRAMES_ASIDE = std::lround(1 / Session::FRAME_SECONDS);
+
+/// As near to the launch as this program can tell: before its main.
+const std::chrono::steady_clock::time_point LAUNCH = std::chrono::steady_clock::now();
 
 void Expect(bool happened, std::string_view what)
 {
@@ -51,10 +55,12 @@ void StartAnotherLevel(Session& session, AutoPlayer& player, std::string_view bu
     Expect(player.EnterLevel(), "a level in play");
 }
 
-void Play(Session& session)
+/// Gives the seconds from the launch to a menu that takes a tap on Play.
+double Play(Session& session)
 {
     AutoPlayer player(session);
-    Expect(session.WaitFor(UIState::Start), "the menu");
+    Expect(session.WaitFor(UIState::Start) && session.WaitForButton("Play"), "the menu");
+    const std::chrono::duration<double> ready = std::chrono::steady_clock::now() - LAUNCH;
     session.Run(LOOK_SECONDS);
     StartAnotherLevel(session, player, "Play");
     DropFor(player, FIRST_LEVEL_SECONDS);
@@ -71,13 +77,17 @@ void Play(Session& session)
     DropFor(player, LATER_LEVEL_SECONDS);
     StartAnotherLevel(session, player, "Restart");
     DropFor(player, LATER_LEVEL_SECONDS);
+    return ready.count();
 }
 
 } // namespace
 
 bool RunDrawnSession(std::FILE* out)
 {
-    Session session(SessionOptions::AtLevel(SAVED_LEVEL));
+    // Its load runs as the window's does, without waiting for the workers.
+    SessionOptions options = SessionOptions::AtLevel(SAVED_LEVEL);
+    options.LoadsWaitForWorkers = false;
+    Session session(options);
     OffscreenView view(DRAWING_SIZE);
     if (!view.IsMultisampled())
         throw std::runtime_error("4x multisampling is not available, and drawing without it is no measure of the game");
@@ -100,14 +110,15 @@ bool RunDrawnSession(std::FILE* out)
             frames.Measure(frame);
     });
 
-    Log::Guard([&] { Play(session); });
+    double ready = 0;
+    Log::Guard([&] { ready = Play(session); });
     const long peak = PeakResidentKb();
     const int errors = CloseAndReport(session);
     PrintResult(out,
                 R"({{"frames":{},"median_frame_ms":{:.1f},"worst_frame_ms":{:.1f},"worst_frame_ratio":{:.3f},)"
-                R"("peak_resident_kb":{}}})",
+                R"("peak_resident_kb":{},"ready_ms":{:.0f}}})",
                 frameCount - FRAMES_ASIDE, frames.Median() * 1e3, frames.Longest() * 1e3,
-                frames.Longest() / frames.Median(), peak);
+                frames.Longest() / frames.Median(), peak, ready * 1e3);
     return errors == 0;
 }
 

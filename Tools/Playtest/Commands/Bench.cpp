@@ -42,6 +42,7 @@ struct Figures {
     double HeapGrowth = 0; ///< Bytes.
     double WorstFrameRatio = 0;
     double PeakMemoryRatio = 0;
+    double ReadySeconds = 0;
     int Errors = 0;
 };
 
@@ -151,6 +152,7 @@ void MeasureSession(Figures& figures)
         ResultOf(fmt::format("'{}' {} {}", (folder / "bare-window").string(), DRAWING_SIZE.x, DRAWING_SIZE.y));
     figures.WorstFrameRatio = ReadFigure(game, "worst_frame_ratio");
     figures.PeakMemoryRatio = ReadFigure(game, "peak_resident_kb") / ReadFigure(bare, "peak_resident_kb");
+    figures.ReadySeconds = ReadFigure(game, "ready_ms") / 1e3;
     fmt::print(stderr, "the drawn session: {}; the bare window: {}\n", game, bare);
 }
 
@@ -187,11 +189,12 @@ bool RunBench(Arguments arguments, std::FILE* out)
     PrintResult(out,
                 R"({{"frame_us":{:.1f},"bare_physics_us":{:.1f},"frame_120_us":{:.1f},"draw_calls":{},"triangles":{},)"
                 R"("draw_ms":{:.1f},"level_start_ms":{:.1f},"first_frame_ms":{:.0f},"heap_growth_kb":{:.0f},)"
-                R"("worst_frame_ratio":{:.2f},"peak_memory_ratio":{:.2f}}})",
+                R"("worst_frame_ratio":{:.2f},"peak_memory_ratio":{:.2f},"ready_ms":{:.0f}}})",
                 figures.Frame.Whole.Median() * 1e6, figures.Frame.BarePhysics.Median() * 1e6,
                 figures.DoubleFrame.Whole.Median() * 1e6, figures.Drawn.DrawCalls, figures.Drawn.Triangles,
                 figures.Draw.Median() * 1e3, figures.LevelStart.Median() * 1e3, figures.FirstFrame.Median() * 1e3,
-                figures.HeapGrowth / 1024, figures.WorstFrameRatio, figures.PeakMemoryRatio);
+                figures.HeapGrowth / 1024, figures.WorstFrameRatio, figures.PeakMemoryRatio,
+                figures.ReadySeconds * 1e3);
     return figures.Errors == 0;
 }
 

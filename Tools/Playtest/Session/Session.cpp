@@ -48,7 +48,8 @@ Session::Session(const SessionOptions& options)
     _world.emplace(WorldOptions{.Files = options.Files,
                                 .Seed = options.Seed,
                                 .PreferencesFile = options.PreferencesFile,
-                                .Language = options.Language});
+                                .Language = options.Language,
+                                .LoadsWaitForWorkers = options.LoadsWaitForWorkers});
     World::Get<Screen>().Size = options.ScreenSize;
     for (const auto& [key, value] : options.Saved)
         Preferences::Set(key, value);
@@ -107,11 +108,29 @@ void Session::Tap(Vec2 position)
 
 bool Session::Tap(const SceneObject& target, double seconds)
 {
-    return TapWhenFound([remembered = Ref(target)] { return remembered ? TouchPoint(*remembered) : std::nullopt; },
-                        seconds);
+    const std::optional<Vec2> point = FindWhenStill(
+        [remembered = Ref(target)] { return remembered ? TouchPoint(*remembered) : std::nullopt; }, seconds);
+    return TapIfFound(point);
 }
 
 bool Session::TapButton(std::string_view name, double seconds)
+{
+    return TapIfFound(FindButton(name, seconds));
+}
+
+bool Session::TapIfFound(const std::optional<Vec2>& point)
+{
+    if (point)
+        Tap(*point);
+    return point.has_value();
+}
+
+bool Session::WaitForButton(std::string_view name, double seconds)
+{
+    return FindButton(name, seconds).has_value();
+}
+
+std::optional<Vec2> Session::FindButton(std::string_view name, double seconds)
 {
     const auto findPoint = [name]() -> std::optional<Vec2> {
         for (const SceneObject* button : ReachableButtons()) {
@@ -120,10 +139,10 @@ bool Session::TapButton(std::string_view name, double seconds)
         }
         return std::nullopt;
     };
-    return TapWhenFound(findPoint, seconds);
+    return FindWhenStill(findPoint, seconds);
 }
 
-bool Session::TapWhenFound(const std::function<std::optional<Vec2>()>& findPoint, double seconds)
+std::optional<Vec2> Session::FindWhenStill(const std::function<std::optional<Vec2>()>& findPoint, double seconds)
 {
     // Nobody aims at a button that is still sliding in, so it has to be in the same place in two frames.
     constexpr float STILL_PIXELS = 2;
@@ -133,9 +152,8 @@ bool Session::TapWhenFound(const std::function<std::optional<Vec2>()>& findPoint
         return before && point && glm::distance(*before, *point) < STILL_PIXELS;
     };
     if (!RunUntil(standsStill, seconds))
-        return false;
-    Tap(*point);
-    return true;
+        return std::nullopt;
+    return point;
 }
 
 int Session::CountLogged(std::string_view message) const

@@ -32,6 +32,7 @@ struct SessionOptions {
     std::string Language = "en";
     Engine::Vec2Int ScreenSize = Engine::Screen{}.Size;
     bool Listens = false; ///< Mixes the game's sound into memory, frame by frame, as a sound card would play it.
+    bool LoadsWaitForWorkers = true; ///< Off, the load runs as in a window, and its frames vary from run to run.
 };
 
 /// One run of the shipped game, from its boot scene, on a stepped clock and without a window. It owns the current
@@ -72,6 +73,9 @@ public:
     /// The same for the first button that can be reached and has this name, or lies below an object that has.
     [[nodiscard]] bool TapButton(std::string_view name, double seconds = 5);
 
+    /// Waits as TapButton does, and does not tap.
+    [[nodiscard]] bool WaitForButton(std::string_view name, double seconds = 5);
+
     /// Ends the game, so that what its clean-up logs is among the errors. Nothing else may follow.
     void Close() { _world.reset(); }
 
@@ -86,7 +90,12 @@ public:
     std::vector<float> TakeHeard() { return std::exchange(_heard, {}); }
 
 private:
-    bool TapWhenFound(const std::function<std::optional<Engine::Vec2>()>& findPoint, double seconds);
+    bool TapIfFound(const std::optional<Engine::Vec2>& point);
+
+    /// Where the button can be tapped once it stands still.
+    std::optional<Engine::Vec2> FindButton(std::string_view name, double seconds);
+    std::optional<Engine::Vec2> FindWhenStill(const std::function<std::optional<Engine::Vec2>()>& findPoint,
+                                              double seconds);
 
     std::vector<std::string> _errors;
     std::map<std::string, int, std::less<>> _timesLogged;
