@@ -6,6 +6,7 @@
 #include "Engine/Scene/Preparation.h"
 #include "Engine/Scene/World.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -36,14 +37,19 @@ std::vector<Preparation::Piece> PlanModels()
 }
 
 /// Every picture that the world may show, decoded and made into its cell on a worker when it will be drawn, and
-/// placed in the atlas at the renderer's next draw.
+/// placed in the atlas at the renderer's next draw. The largest come first, so that the workers, which take the pieces
+/// in order, are not still decoding one of them when the rest have been handed over.
 std::vector<Preparation::Piece> PlanPictures()
 {
     const Content& content = Content::Current();
     Readying& readying = World::Get<Readying>();
     const bool decodes = readying.IsDrawn();
+    std::vector<PictureToLayOut> pictures = readying.PicturesToShow();
+    std::ranges::sort(pictures, std::greater{}, [](const PictureToLayOut& picture) {
+        return std::pair(static_cast<long>(picture.Size.x) * picture.Size.y, picture.Path);
+    });
     std::vector<Preparation::Piece> pieces;
-    for (const PictureToLayOut& shown : readying.PicturesToShow()) {
+    for (const PictureToLayOut& shown : pictures) {
         const std::string& path = shown.Path;
         const Vec2Int size = shown.Size;
         // Those that the boot shows, and the game later, are in place already.

@@ -13,13 +13,14 @@ namespace Engine {
 namespace Preparation {
 
 /// The stages of a load, in the order in which their pieces are handed over. The data files come first, since the
-/// rest is read from them; the pictures before the models, so that a model's skin is in place when the model is
-/// uploaded; the warm-ups last, so that they draw with everything else ready.
-enum class Stage { Parsing, Pictures, Sounds, Models, Glyphs, WarmUps };
+/// rest is read from them; then the glyphs, which only the main thread draws, while the workers decode the pictures;
+/// the pictures before the models, so that a model's skin is in place when the model is uploaded; the warm-ups last,
+/// so that they draw with everything else ready.
+enum class Stage { Parsing, Glyphs, Pictures, Sounds, Models, WarmUps };
 
 /// What a load spends on handing pieces over in one frame, besides the frame's usual work. A piece that costs more has
 /// a frame to itself.
-inline constexpr double MICROSECONDS_A_FRAME = 8000;
+inline constexpr double MICROSECONDS_A_FRAME = 12000;
 
 struct Piece {
     /// Done on a worker thread, ahead of the piece's turn: reads and decodes files, and touches nothing of the world.
