@@ -1,5 +1,6 @@
 #include "Engine/Scene/PieceWorkers.h"
 
+#include <malloc.h>
 #include <pthread.h>
 #include <sched.h>
 #include <sys/resource.h>
@@ -12,6 +13,11 @@ namespace Engine {
 PieceWorkers::PieceWorkers(std::shared_ptr<const std::vector<Preparation::Piece>> plan)
     : _plan(std::move(plan)), _hasWorked(std::make_unique<std::atomic<bool>[]>(_plan->size()))
 {
+    // Pictures are made on the workers and freed on the main thread. Left to itself, the allocator would take the
+    // first large one that is freed as a sign to keep the later ones in each worker's heap, where tens of megabytes
+    // would stay for the rest of the run; so every large block is mapped, and unmapped when it is freed.
+    constexpr int MAPPED_BYTES = 128 << 10;
+    mallopt(M_MMAP_THRESHOLD, MAPPED_BYTES);
     for (int worker = CountWorkers(); worker > 0; --worker)
         _threads.emplace_back([this] { Run(); });
 }
@@ -52,8 +58,8 @@ void PieceWorkers::Release(std::size_t piece)
 
 int PieceWorkers::CountWorkers()
 {
-    // Each worker keeps a heap of its own for the rest of the run, a few megabytes after the load, and three of them
-    // already decode the pictures faster than the main thread can hand them over.
+    // Each worker keeps a heap of its own for the rest of the run, and three of them already decode the pictures about
+    // as fast as the main thread hands them over.
     constexpr int MOST = 3;
     cpu_set_t cores;
     CPU_ZERO(&cores);

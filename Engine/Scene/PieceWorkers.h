@@ -19,7 +19,7 @@ namespace Engine {
 class PieceWorkers {
 public:
     /// What may be made and not yet handed over, unless it is a single piece.
-    static constexpr std::size_t BYTES_AHEAD = std::size_t{12} << 20;
+    static constexpr std::size_t BYTES_AHEAD = std::size_t{16} << 20;
 
     explicit PieceWorkers(std::shared_ptr<const std::vector<Preparation::Piece>> plan);
     PieceWorkers(const PieceWorkers&) = delete;

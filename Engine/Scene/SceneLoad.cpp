@@ -102,15 +102,19 @@ private:
         load.Workers = std::make_unique<PieceWorkers>(std::move(plan));
     }
 
-    /// Hands over the pieces whose turn it is, as far as the frame's budget goes. Without waiting for the workers, a
-    /// frame ends early at a piece that they have not done yet.
+    /// Hands over the pieces whose turn it is, as far as the frame's budget goes, and no more bytes than the workers
+    /// may hold, since what is handed over is kept until the next draw. Without waiting for the workers, a frame ends
+    /// early at a piece that they have not done yet.
     static void Prepare(Load& load)
     {
         const bool waits = World::Current().Options().LoadsWaitForWorkers;
         double spent = 0;
+        std::size_t bytes = 0;
         for (; load.Next < load.Plan->size(); ++load.Next) {
             const Preparation::Piece& piece = (*load.Plan)[load.Next];
-            if (spent > 0 && spent + piece.Cost > Preparation::MICROSECONDS_A_FRAME)
+            const bool isFull = spent + piece.Cost > Preparation::MICROSECONDS_A_FRAME ||
+                                bytes + piece.Bytes > PieceWorkers::BYTES_AHEAD;
+            if ((spent > 0 || bytes > 0) && isFull)
                 break;
             if (!load.Workers->HasWorked(load.Next)) {
                 if (!waits)
@@ -118,6 +122,7 @@ private:
                 load.Workers->WaitFor(load.Next);
             }
             spent += piece.Cost;
+            bytes += piece.Bytes;
             load.Done += piece.Cost + piece.WorkCost;
             try {
                 piece.Finish();
