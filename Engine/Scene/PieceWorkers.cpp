@@ -18,7 +18,7 @@ PieceWorkers::PieceWorkers(std::shared_ptr<const std::vector<Preparation::Piece>
     // would stay for the rest of the run; so every large block is mapped, and unmapped when it is freed.
     constexpr int MAPPED_BYTES = 128 << 10;
     mallopt(M_MMAP_THRESHOLD, MAPPED_BYTES);
-    for (int worker = CountWorkers(); worker > 0; --worker)
+    for (int worker = Count(); worker > 0; --worker)
         _threads.emplace_back([this] { Run(); });
 }
 
@@ -56,7 +56,7 @@ void PieceWorkers::Release(std::size_t piece)
         _canStart.notify_all();
 }
 
-int PieceWorkers::CountWorkers()
+int PieceWorkers::Count()
 {
     // Each worker keeps a heap of its own for the rest of the run, and three of them already decode the pictures about
     // as fast as the main thread hands them over.
@@ -76,30 +76,47 @@ void PieceWorkers::Run()
 
     std::unique_lock lock(_mutex);
     while (true) {
-        const auto hasRoom = [&] { return _bytesAhead == 0 || _bytesAhead + (*_plan)[_next].Bytes <= BYTES_AHEAD; };
-        while (!_isStopping && _next < _plan->size() && !hasRoom()) {
+        while (!_isStopping && _next < _plan->size() && !HasRoom()) {
             ++_workersWaitingForRoom;
             _canStart.wait(lock);
             --_workersWaitingForRoom;
         }
         if (_isStopping || _next == _plan->size())
             return;
-
-        const std::size_t piece = _next++;
-        _bytesAhead += (*_plan)[piece].Bytes;
-        lock.unlock();
-        if (const std::function<void()>& work = (*_plan)[piece].Work) {
-            try {
-                work();
-            } catch (const std::exception&) {
-                // The piece's Finish finds nothing made, and its use meets the fault again.
-            }
-        }
-        lock.lock();
-        _hasWorked[piece].store(true, std::memory_order_release);
-        if (_isMainWaiting)
-            _worked.notify_one();
+        Work(lock);
     }
+}
+
+bool PieceWorkers::WorkHere(double mostCost)
+{
+    std::unique_lock lock(_mutex);
+    if (_next == _plan->size() || !HasRoom() || (*_plan)[_next].WorkCost > mostCost)
+        return false;
+    Work(lock);
+    return true;
+}
+
+bool PieceWorkers::HasRoom() const
+{
+    return _bytesAhead == 0 || _bytesAhead + (*_plan)[_next].Bytes <= BYTES_AHEAD;
+}
+
+void PieceWorkers::Work(std::unique_lock<std::mutex>& lock)
+{
+    const std::size_t piece = _next++;
+    _bytesAhead += (*_plan)[piece].Bytes;
+    lock.unlock();
+    if (const std::function<void()>& work = (*_plan)[piece].Work) {
+        try {
+            work();
+        } catch (const std::exception&) {
+            // The piece's Finish finds nothing made, and its use meets the fault again.
+        }
+    }
+    lock.lock();
+    _hasWorked[piece].store(true, std::memory_order_release);
+    if (_isMainWaiting)
+        _worked.notify_one();
 }
 
 } // namespace Engine

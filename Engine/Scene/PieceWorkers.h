@@ -26,17 +26,24 @@ public:
     PieceWorkers& operator=(const PieceWorkers&) = delete;
     ~PieceWorkers();
 
+    /// The cores that this process may run on, less the main thread's, and at least one, but no more than three.
+    static int Count();
+
     bool HasWorked(std::size_t piece) const;
     void WaitFor(std::size_t piece);
+
+    /// Does here the Work of the next piece that no worker has begun, if it has room and its Work's estimated cost is
+    /// at most the given microseconds; says whether it did.
+    bool WorkHere(double mostCost);
 
     /// Once the piece is handed over, its bytes let the workers run further ahead.
     void Release(std::size_t piece);
 
 private:
-    /// The cores that this process may run on, less the main thread's, and at least one.
-    static int CountWorkers();
-
     void Run();
+    bool HasRoom() const;
+    /// With the lock held, and then released while the piece's Work runs.
+    void Work(std::unique_lock<std::mutex>& lock);
 
     std::shared_ptr<const std::vector<Preparation::Piece>> _plan;
     std::unique_ptr<std::atomic<bool>[]> _hasWorked; ///< Read without the lock, so that the main thread never waits.

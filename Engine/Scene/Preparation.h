@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <vector>
@@ -21,6 +22,10 @@ enum class Stage { Parsing, Glyphs, Pictures, Sounds, Models, WarmUps };
 /// What a load spends on handing pieces over in one frame, besides the frame's usual work. A piece that costs more has
 /// a frame to itself.
 inline constexpr double MICROSECONDS_A_FRAME = 12000;
+
+/// What a load in a window spends at least on handing pieces over in one frame, measured, since the estimates are a
+/// desktop core's and a phone may be slower or faster; up to four times as much where the frames are long anyway.
+inline constexpr std::chrono::microseconds TIME_A_FRAME{8000};
 
 struct Piece {
     /// Done on a worker thread, ahead of the piece's turn: reads and decodes files, and touches nothing of the world.

@@ -10,6 +10,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <chrono>
 #include <deque>
 #include <optional>
 #include <string>
@@ -26,6 +27,8 @@ Node ReadScene(std::string_view name)
 /// Works off the loads in order: one frame to plan the preparation and set the workers going, as many as it takes to
 /// hand the pieces over and read the scene's file, one to rehearse it and one to activate it.
 class SceneLoadQueue final : public System {
+    using Clock = std::chrono::steady_clock;
+
 public:
     static constexpr Phase PHASE = Phase::SceneLoading;
 
@@ -81,6 +84,8 @@ private:
         std::size_t Next = 0;
         double Cost = 0; ///< Of the whole plan, on the workers and the main thread.
         double Done = 0;
+        std::optional<Clock::time_point> LastStart; ///< Of the last frame that handed pieces over.
+        Clock::duration LastSpent{};
         bool IsRead = false;
         bool IsRehearsed = false;
     };
@@ -103,24 +108,34 @@ private:
     }
 
     /// Hands over the pieces whose turn it is, as far as the frame's budget goes, and no more bytes than the workers
-    /// may hold, since what is handed over is kept until the next draw. Without waiting for the workers, a frame ends
-    /// early at a piece that they have not done yet.
+    /// may hold, since what is handed over is kept until the next draw. Waiting for the workers, the budget is the
+    /// pieces' estimated cost, so that the load lasts as many frames on any machine. In a window, where nothing
+    /// depends on that, it is measured time; when the workers have not done the next piece, the frame does the Work of
+    /// those that they have not begun while its time lasts, and then ends early.
     static void Prepare(Load& load)
     {
         const bool waits = World::Current().Options().LoadsWaitForWorkers;
+        const Clock::time_point start = Clock::now();
+        const Clock::duration budget = TimeToSpend(load, start);
+        const auto microsecondsLeft = [&] {
+            return std::chrono::duration<double, std::micro>(budget - (Clock::now() - start)).count();
+        };
+        const std::size_t first = load.Next;
         double spent = 0;
         std::size_t bytes = 0;
         for (; load.Next < load.Plan->size(); ++load.Next) {
             const Preparation::Piece& piece = (*load.Plan)[load.Next];
-            const bool isFull = spent + piece.Cost > Preparation::MICROSECONDS_A_FRAME ||
-                                bytes + piece.Bytes > PieceWorkers::BYTES_AHEAD;
-            if ((spent > 0 || bytes > 0) && isFull)
+            const bool isFull =
+                (waits ? spent + piece.Cost > Preparation::MICROSECONDS_A_FRAME : microsecondsLeft() <= 0) ||
+                bytes + piece.Bytes > PieceWorkers::BYTES_AHEAD;
+            if (load.Next > first && isFull)
                 break;
-            if (!load.Workers->HasWorked(load.Next)) {
-                if (!waits)
-                    break;
+            if (waits)
                 load.Workers->WaitFor(load.Next);
+            while (!load.Workers->HasWorked(load.Next) && load.Workers->WorkHere(microsecondsLeft())) {
             }
+            if (!load.Workers->HasWorked(load.Next))
+                break;
             spent += piece.Cost;
             bytes += piece.Bytes;
             load.Done += piece.Cost + piece.WorkCost;
@@ -131,6 +146,19 @@ private:
             }
             load.Workers->Release(load.Next);
         }
+        load.LastStart = start;
+        load.LastSpent = Clock::now() - start;
+    }
+
+    /// As long as the rest of the last frame took (drawing the bar, the uploads and the wait for the next frame), so
+    /// that the load takes about half of each frame: on a slow machine, whose frames are long anyway, it then takes
+    /// fewer of them.
+    static Clock::duration TimeToSpend(const Load& load, Clock::time_point now)
+    {
+        if (!load.LastStart)
+            return Preparation::TIME_A_FRAME;
+        const Clock::duration rest = now - *load.LastStart - load.LastSpent;
+        return std::clamp<Clock::duration>(rest, Preparation::TIME_A_FRAME, Preparation::TIME_A_FRAME * 4);
     }
 
     std::deque<Load> _loads;

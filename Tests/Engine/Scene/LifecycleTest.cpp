@@ -1,6 +1,7 @@
 #include "Tests/Support/WorldTest.h"
 
 #include "Engine/Data/Type.h"
+#include "Engine/Scene/PieceWorkers.h"
 #include "Engine/Scene/Preparation.h"
 #include "Engine/Scene/SceneLoad.h"
 
@@ -427,6 +428,7 @@ TEST_F(LifecycleTest, AWaitingLoadLastsAsManyFramesHoweverSlowItsWorkersAreAndOn
         while (!isLetThrough)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
     };
+    plannedPieces[1].WorkCost = 1e6; // Too long for a frame to do it itself.
     const SceneLoad load = SceneLoad::Start("Next");
     int framesSinceA = -1;
     const std::vector<std::string> frames = FramesOf(load, [&] {
@@ -436,6 +438,36 @@ TEST_F(LifecycleTest, AWaitingLoadLastsAsManyFramesHoweverSlowItsWorkersAreAndOn
     });
     ASSERT_GE(frames.size(), 4);
     EXPECT_THAT(std::vector(frames.begin(), frames.begin() + 4), ElementsAre("a", "", "", ""));
+    EXPECT_TRUE(load.IsDone());
+}
+
+TEST_F(LifecycleTest, AFrameThatDoesNotWaitDoesTheCheapWorkThatNoWorkerHasBegun)
+{
+    AddFile("Scenes/Next", "children: {}");
+    NewWorld({.LoadsWaitForWorkers = false});
+    std::atomic<bool> isLetThrough = false;
+    for (int worker = PieceWorkers::Count(); worker > 0; --worker) {
+        plannedPieces.push_back({.Work =
+                                     [&] {
+                                         while (!isLetThrough)
+                                             std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                                     },
+                                 .Finish = [] {},
+                                 .WorkCost = 1e6});
+    }
+    const auto made = std::make_shared<std::optional<std::thread::id>>();
+    plannedPieces.push_back(
+        {.Work =
+             [made, &isLetThrough] {
+                 *made = std::this_thread::get_id();
+                 isLetThrough = true;
+             },
+         .Finish = [made] { piecesDone += *made == std::this_thread::get_id() ? "here" : "elsewhere"; }});
+    const SceneLoad load = SceneLoad::Start("Next");
+    std::string done;
+    for (const std::string& frame : FramesOf(load, [&] { Step(); }))
+        done += frame;
+    EXPECT_EQ(done, "here");
     EXPECT_TRUE(load.IsDone());
 }
 
