@@ -16,6 +16,7 @@
 #include "Engine/UI/InputField.h"
 
 #include <SDL2/SDL.h>
+#include <malloc.h>
 
 #include <atomic>
 #include <csignal>
@@ -171,8 +172,20 @@ std::filesystem::path FindContentFolder()
     return folder;
 }
 
+void SetUpMemory()
+{
+    // The load's workers decode pictures that the main thread frees. Left to itself, the allocator would take the
+    // first large block that is freed as a sign to keep the later ones in each worker's heap, where tens of megabytes
+    // would stay, and the load's peak would rise by as much; so every block of a megabyte or more is mapped, and
+    // unmapped when it is freed. The frames' own blocks, up to about 200 kB, stay below that: mapping them would cost
+    // every frame system calls.
+    constexpr int MAPPED_BYTES = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, MAPPED_BYTES);
+}
+
 int RunApplication(const ApplicationOptions& options)
 {
+    SetUpMemory();
     isAskedToEnd = false;
     for (const int signal : {SIGINT, SIGTERM})
         std::signal(signal, [](int) { isAskedToEnd = true; });

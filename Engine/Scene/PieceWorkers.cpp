@@ -1,6 +1,5 @@
 #include "Engine/Scene/PieceWorkers.h"
 
-#include <malloc.h>
 #include <pthread.h>
 #include <sched.h>
 #include <sys/resource.h>
@@ -13,11 +12,6 @@ namespace Engine {
 PieceWorkers::PieceWorkers(std::shared_ptr<const std::vector<Preparation::Piece>> plan)
     : _plan(std::move(plan)), _hasWorked(std::make_unique<std::atomic<bool>[]>(_plan->size()))
 {
-    // Pictures are made on the workers and freed on the main thread. Left to itself, the allocator would take the
-    // first large one that is freed as a sign to keep the later ones in each worker's heap, where tens of megabytes
-    // would stay for the rest of the run; so every large block is mapped, and unmapped when it is freed.
-    constexpr int MAPPED_BYTES = 128 << 10;
-    mallopt(M_MMAP_THRESHOLD, MAPPED_BYTES);
     for (int worker = Count(); worker > 0; --worker)
         _threads.emplace_back([this] { Run(); });
 }

@@ -9,6 +9,7 @@
 #include "Game/Scripts/Core/GameManager.h"
 
 #include "Engine/Core/Time.h"
+#include "Engine/Platform/Application.h"
 #include "Engine/Platform/OffscreenView.h"
 #include "Engine/Platform/SoundCard.h"
 
@@ -84,7 +85,8 @@ double Play(Session& session)
 
 bool RunDrawnSession(std::FILE* out)
 {
-    // Its load runs as the window's does, without waiting for the workers.
+    // Its process and its load run as the window's do, the load without waiting for the workers.
+    SetUpMemory();
     SessionOptions options = SessionOptions::AtLevel(SAVED_LEVEL);
     options.LoadsWaitForWorkers = false;
     Session session(options);
