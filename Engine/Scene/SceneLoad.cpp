@@ -120,7 +120,6 @@ private:
         const auto microsecondsLeft = [&] {
             return std::chrono::duration<double, std::micro>(budget - (Clock::now() - start)).count();
         };
-        const std::size_t first = load.Next;
         double spent = 0;
         std::size_t bytes = 0;
         for (; load.Next < load.Plan->size(); ++load.Next) {
@@ -128,7 +127,7 @@ private:
             const bool isFull =
                 (waits ? spent + piece.Cost > Preparation::MICROSECONDS_A_FRAME : microsecondsLeft() <= 0) ||
                 bytes + piece.Bytes > PieceWorkers::BYTES_AHEAD;
-            if (load.Next > first && isFull)
+            if ((spent > 0 || bytes > 0) && isFull)
                 break;
             if (waits)
                 load.Workers->WaitFor(load.Next);
