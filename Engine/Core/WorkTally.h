@@ -2,7 +2,7 @@
 
 namespace Engine {
 
-/// Counts the work that readying ahead takes out of the frames that first show something, so that a test can see that
+/// Counts the work that preparing ahead takes out of the frames that first show something, so that a test can see that
 /// none is left there. Counted for the whole process, since worker threads count too.
 namespace WorkTally {
 

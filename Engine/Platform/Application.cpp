@@ -9,7 +9,7 @@
 #include "Engine/Platform/InputEvents.h"
 #include "Engine/Platform/SoundCard.h"
 #include "Engine/Platform/Window.h"
-#include "Engine/Rendering/Readying.h"
+#include "Engine/Rendering/GpuBacklog.h"
 #include "Engine/Rendering/Renderer.h"
 #include "Engine/Scene/SceneLoad.h"
 #include "Engine/Scene/World.h"
@@ -74,7 +74,7 @@ public:
     {
         if (const auto icon = _content->FindFile(options.Icon, ".png"))
             _window.SetIcon(Picture::LoadPng(*icon));
-        World::Get<Readying>().LeaveOut(options.Icon);
+        World::Get<GpuBacklog>().LeaveOut(options.Icon);
         FollowWindow();
         SceneLoad::Now(options.FirstScene);
     }

@@ -3,7 +3,7 @@
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Gpu/MeshPass.h"
 #include "Engine/Rendering/Gpu/QuadPass.h"
-#include "Engine/Rendering/Readying.h"
+#include "Engine/Rendering/GpuBacklog.h"
 #include "Engine/Rendering/ShaderGlobals.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Scene/World.h"
@@ -59,11 +59,11 @@ View OverlayView(Vec2 screenSize)
 
 /// Drawn before the frame's clear, which wipes it, into the framebuffer of the frame and with the depth test of the
 /// scene, since a software driver builds its code for each variant and set of states again for another framebuffer.
-void Warm(const Readying::WarmUp& warmUp, MeshPass& meshes, QuadPass& quads)
+void Warm(const GpuBacklog::WarmUp& warmUp, MeshPass& meshes, QuadPass& quads)
 {
     const View view{Mat4(1), {}, DirectionalLight::Current(), Fog::Current(), warmUp.Keywords};
     glEnable(GL_DEPTH_TEST);
-    using enum Readying::WarmUp::Pass;
+    using enum GpuBacklog::WarmUp::Pass;
     if (warmUp.Of == Quads || warmUp.Of == StencilQuads)
         quads.Warm(view, warmUp.Of == StencilQuads);
     else
@@ -71,22 +71,22 @@ void Warm(const Readying::WarmUp& warmUp, MeshPass& meshes, QuadPass& quads)
     glDisable(GL_DEPTH_TEST);
 }
 
-/// What the world has asked to have ready before it is drawn.
-void Ready(Atlas& pictures, MeshPass& meshes, QuadPass& quads)
+/// Whatever the load has left for the GPU, before the world is drawn.
+void TakeBacklog(Atlas& pictures, MeshPass& meshes, QuadPass& quads)
 {
-    Readying& readying = World::Get<Readying>();
-    readying.SetDrawn();
-    if (auto layout = readying.TakeLayout())
+    GpuBacklog& backlog = World::Get<GpuBacklog>();
+    backlog.SetDrawn();
+    if (auto layout = backlog.TakeLayout())
         pictures.LayOut(std::move(*layout));
-    for (Readying::PictureToPlace& picture : readying.TakePictures()) {
+    for (GpuBacklog::PictureToPlace& picture : backlog.TakePictures()) {
         if (picture.Cell)
             pictures.PlaceOf(*picture.Texture, std::move(*picture.Cell));
         else
             pictures.PlaceOf(picture.Texture.get());
     }
-    for (const Readying::ModelToUpload& model : readying.TakeModels())
-        meshes.Ready(*model.Shape, model.Triangles);
-    for (const Readying::WarmUp& warmUp : readying.TakeWarmUps())
+    for (const GpuBacklog::ModelToUpload& model : backlog.TakeModels())
+        meshes.UploadModel(*model.Shape, model.Triangles);
+    for (const GpuBacklog::WarmUp& warmUp : backlog.TakeWarmUps())
         Warm(warmUp, meshes, quads);
 }
 
@@ -115,7 +115,7 @@ DrawStatistics Renderer::Draw(Vec2Int framebufferSize)
     pictures.ForgetDead();
     meshes.ForgetDead();
     quads.ForgetDead();
-    Ready(pictures, meshes, quads);
+    TakeBacklog(pictures, meshes, quads);
 
     const Camera* camera = queue.View();
     const Vec2Int screenSize = World::Get<Screen>().Size;

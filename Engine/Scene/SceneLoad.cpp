@@ -141,7 +141,7 @@ private:
             try {
                 piece.Finish();
             } catch (const std::exception&) {
-                // Only readied ahead: whatever uses it meets the fault again, and reports it with file and line.
+                // Only prepared ahead: whatever uses it meets the fault again, and reports it with file and line.
             }
             load.Workers->Release(load.Next);
         }

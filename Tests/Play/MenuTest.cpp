@@ -23,8 +23,8 @@
 #include "Engine/Platform/Application.h"
 #include "Engine/Platform/OffscreenView.h"
 #include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/GpuBacklog.h"
 #include "Engine/Rendering/MeshRenderer.h"
-#include "Engine/Rendering/Readying.h"
 #include "Engine/Rendering/ShaderGlobals.h"
 #include "Engine/Splines/SplineFollower.h"
 #include "Engine/Text/GlyphAtlas.h"
@@ -237,22 +237,22 @@ TEST_F(MenuPlayTest, TheBarClimbsWhileEverythingThatCanBeShownIsMadeReadyBehindI
 
     for (const std::string& path : options.Files->List("", ".yaml"))
         EXPECT_TRUE(options.Files->IsParsed(path)) << path;
-    Readying& readying = World::Get<Readying>();
-    std::set<std::string> readied;
-    for (const Readying::PictureToPlace& picture : readying.TakePictures())
-        readied.insert(picture.Texture->Path());
+    GpuBacklog& backlog = World::Get<GpuBacklog>();
+    std::set<std::string> prepared;
+    for (const GpuBacklog::PictureToPlace& picture : backlog.TakePictures())
+        prepared.insert(picture.Texture->Path());
     std::vector<std::string> shownAlready;
     std::ranges::copy_if(options.Files->List("", ".png"), std::back_inserter(shownAlready),
-                         [&](const std::string& path) { return !readied.contains(path); });
+                         [&](const std::string& path) { return !prepared.contains(path); });
     EXPECT_THAT(shownAlready, ElementsAre("Sprites/UI/BarBack", "Sprites/UI/BarFill", "Sprites/UI/LoadingBackground",
                                           "Sprites/UI/Logo"))
         << "Only the boot's pictures keep the places they have";
-    EXPECT_EQ(readying.TakeModels().size(), options.Files->List("Models", ".yaml").size());
+    EXPECT_EQ(backlog.TakeModels().size(), options.Files->List("Models", ".yaml").size());
     ASSERT_TRUE(App().RunUntil([] { return ShaderGlobals::HasKeyword("BEND_ON"); }));
-    const std::vector<Readying::WarmUp> warmUps = readying.TakeWarmUps();
-    using enum Readying::WarmUp::Pass;
-    for (const Readying::WarmUp::Pass pass : {Meshes, PicturedMeshes, Quads, StencilQuads}) {
-        EXPECT_TRUE(std::ranges::any_of(warmUps, [&](const Readying::WarmUp& warmUp) {
+    const std::vector<GpuBacklog::WarmUp> warmUps = backlog.TakeWarmUps();
+    using enum GpuBacklog::WarmUp::Pass;
+    for (const GpuBacklog::WarmUp::Pass pass : {Meshes, PicturedMeshes, Quads, StencilQuads}) {
+        EXPECT_TRUE(std::ranges::any_of(warmUps, [&](const GpuBacklog::WarmUp& warmUp) {
             return warmUp.Of == pass && warmUp.Keywords == ShaderGlobals::Keywords();
         })) << "The scene's shaders are built at its first draw";
     }
@@ -263,7 +263,7 @@ TEST_F(MenuPlayTest, TheBarClimbsWhileEverythingThatCanBeShownIsMadeReadyBehindI
     EXPECT_EQ(World::Get<GlyphAtlas>().Count(), glyphs) << "A translation needed a glyph of its own";
 }
 
-/// The work that readying ahead takes out of the frames that first show something, counted so far.
+/// The work that preparing ahead takes out of the frames that first show something, counted so far.
 std::map<std::string, int> WorkSoFar()
 {
     using enum WorkTally::Kind;

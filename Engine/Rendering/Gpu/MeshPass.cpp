@@ -64,7 +64,7 @@ void MeshPass::Warm(const View& view, bool hasPictures)
     glDrawElementsInstanced(GL_TRIANGLES, mesh.IndexCount, GL_UNSIGNED_INT, nullptr, 1);
 }
 
-void MeshPass::Ready(const Model& model, const Mesh& triangles)
+void MeshPass::UploadModel(const Model& model, const Mesh& triangles)
 {
     _meshes.Get(model, [&] { return Upload(triangles); });
 }

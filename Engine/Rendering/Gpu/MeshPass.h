@@ -17,7 +17,7 @@ public:
     void ForgetDead() { _meshes.ForgetDead(); }
 
     /// Uploads the model's mesh, built ahead, and places its pictures, unless that has been done.
-    void Ready(const Model& model, const Mesh& triangles);
+    void UploadModel(const Model& model, const Mesh& triangles);
 
     /// Draws a triangle in the middle of the framebuffer, in the state of Draw, with the variant of Draw for meshes
     /// with or without pictures.
@@ -42,7 +42,7 @@ private:
 
     using Batch = std::span<const Sighting>;
 
-    /// Builds the mesh when the model has not been readied.
+    /// Builds the mesh when the model has not been prepared.
     const GpuMesh& MeshOf(const Model& model);
     GpuMesh Upload(const Mesh& triangles);
     void FindSightings(std::span<const DrawQueue::PlacedModel> models, const View& view);

@@ -2,8 +2,8 @@
 #include "Tests/Support/WorldTest.h"
 
 #include "Engine/Platform/OffscreenView.h"
+#include "Engine/Rendering/GpuBacklog.h"
 #include "Engine/Rendering/Lighting.h"
-#include "Engine/Rendering/Readying.h"
 #include "Engine/Rendering/ShaderGlobals.h"
 
 #include <fmt/core.h>
@@ -207,19 +207,19 @@ TEST_F(RendererTest, PicturesSurviveTheAtlasGrowingAndLaterWorldsGetTheirOwn)
     }
 }
 
-TEST_F(RendererTest, PicturesReadiedAheadAreTakenAtTheNextDrawAndShowAsTheyWouldHave)
+TEST_F(RendererTest, PicturesPreparedAheadAreTakenAtTheNextDrawAndShowAsTheyWouldHave)
 {
     const auto red = Assets::Load<Sprite>(AddPicture(RED));
     const auto green = Assets::Load<Sprite>(AddPicture(GREEN));
-    Readying& readying = World::Get<Readying>();
-    readying.Add(red, std::make_unique<PictureCell>(PictureCell::Of(red->Decode())));
-    readying.Add(green);
-    readying.Add(Assets::Load<Model>("Models/Hammer"));
-    EXPECT_FALSE(readying.IsDrawn());
+    GpuBacklog& backlog = World::Get<GpuBacklog>();
+    backlog.Add(red, std::make_unique<PictureCell>(PictureCell::Of(red->Decode())));
+    backlog.Add(green);
+    backlog.Add(Assets::Load<Model>("Models/Hammer"));
+    EXPECT_FALSE(backlog.IsDrawn());
     _view.Draw();
-    EXPECT_TRUE(readying.IsDrawn());
-    EXPECT_TRUE(readying.TakePictures().empty());
-    EXPECT_TRUE(readying.TakeModels().empty());
+    EXPECT_TRUE(backlog.IsDrawn());
+    EXPECT_TRUE(backlog.TakePictures().empty());
+    EXPECT_TRUE(backlog.TakeModels().empty());
 
     Add({-3, 0, 0}, "SpriteRenderer", "size: 2, sprite: " + red->Path());
     Add({3, 0, 0}, "SpriteRenderer", "size: 2, sprite: " + green->Path());
@@ -230,12 +230,12 @@ TEST_F(RendererTest, PicturesReadiedAheadAreTakenAtTheNextDrawAndShowAsTheyWould
 
 TEST_F(RendererTest, WarmUpsAreTakenAtTheNextDrawAndLeaveNothingToSee)
 {
-    Readying& readying = World::Get<Readying>();
-    using enum Readying::WarmUp::Pass;
-    for (const Readying::WarmUp::Pass pass : {Meshes, PicturedMeshes, Quads, StencilQuads})
-        readying.Add(Readying::WarmUp{pass, {"BEND_ON"}});
+    GpuBacklog& backlog = World::Get<GpuBacklog>();
+    using enum GpuBacklog::WarmUp::Pass;
+    for (const GpuBacklog::WarmUp::Pass pass : {Meshes, PicturedMeshes, Quads, StencilQuads})
+        backlog.Add(GpuBacklog::WarmUp{pass, {"BEND_ON"}});
     EXPECT_TRUE(Shows(0, 0, NOTHING));
-    EXPECT_TRUE(readying.TakeWarmUps().empty());
+    EXPECT_TRUE(backlog.TakeWarmUps().empty());
 }
 
 TEST_F(RendererTest, BendingSinksWhatLiesBeyondTheMarginAndWavesVaryIt)

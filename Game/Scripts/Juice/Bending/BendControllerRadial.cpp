@@ -2,7 +2,7 @@
 
 #include "Engine/Data/Type.h"
 #include "Engine/Rendering/Camera.h"
-#include "Engine/Rendering/Readying.h"
+#include "Engine/Rendering/GpuBacklog.h"
 #include "Engine/Scene/Transform.h"
 
 using namespace Engine;
@@ -13,7 +13,7 @@ static constexpr float CURVATURE_UNIT = 0.00001f;
 
 static constexpr std::string_view BENDING = "BEND_ON";
 
-// The menu shows the world bent and play shows it flat, so the scene's shaders are readied for both before it shows.
+// The menu shows the world bent and play shows it flat, so the scene's shaders are prepared for both before it shows.
 static const Preparation::Share WARM_UPS(Preparation::Stage::WarmUps,
                                          [] { return PlanWarmUps({{}, {std::string(BENDING)}}); });
 

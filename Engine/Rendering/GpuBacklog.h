@@ -17,7 +17,7 @@ namespace Engine {
 /// lay out at its first draw, pictures to place in it and models to upload, and the shader variants to draw once, so
 /// that their first real draw finds them ready. The World owns it. Scene loads fill it with the whole content's; a
 /// world that is never drawn only collects them.
-class Readying {
+class GpuBacklog {
 public:
     struct PictureToPlace {
         AssetRef<Texture> Texture;
@@ -55,7 +55,7 @@ public:
     std::vector<ModelToUpload> TakeModels() { return std::exchange(_models, {}); }
     std::vector<WarmUp> TakeWarmUps() { return std::exchange(_warmUps, {}); }
 
-    /// A picture that the world never draws, such as the window's icon: it is neither laid out nor readied.
+    /// A picture that the world never draws, such as the window's icon: it is neither laid out nor prepared.
     void LeaveOut(std::string path) { _leftOut.insert(std::move(path)); }
     bool IsLeftOut(std::string_view path) const { return _leftOut.contains(path); }
 

@@ -1,4 +1,4 @@
-#include "Engine/Rendering/Readying.h"
+#include "Engine/Rendering/GpuBacklog.h"
 
 #include "Engine/Core/WorkTally.h"
 #include "Engine/Data/Content.h"
@@ -14,7 +14,7 @@
 namespace Engine {
 namespace {
 
-// About what readying takes, on a desktop core: building and uploading a model; decoding a picture and making its
+// About what preparing takes, on a desktop core: building and uploading a model; decoding a picture and making its
 // cell, on a worker; and uploading the cell.
 constexpr double MODEL_MICROSECONDS_A_BYTE = 0.7;
 constexpr double DECODING_MICROSECONDS_A_PIXEL = 0.02;
@@ -30,8 +30,9 @@ std::vector<Preparation::Piece> PlanModels()
     std::vector<Preparation::Piece> pieces;
     for (std::string& path : content.List("Models", Detail::DATA_EXTENSION)) {
         const auto bytes = static_cast<double>(content.FileSize(path, Detail::DATA_EXTENSION));
-        pieces.push_back({.Finish = [path = std::move(path)] { World::Get<Readying>().Add(Assets::Load<Model>(path)); },
-                          .Cost = bytes * MODEL_MICROSECONDS_A_BYTE});
+        pieces.push_back(
+            {.Finish = [path = std::move(path)] { World::Get<GpuBacklog>().Add(Assets::Load<Model>(path)); },
+             .Cost = bytes * MODEL_MICROSECONDS_A_BYTE});
     }
     return pieces;
 }
@@ -42,9 +43,9 @@ std::vector<Preparation::Piece> PlanModels()
 std::vector<Preparation::Piece> PlanPictures()
 {
     const Content& content = Content::Current();
-    Readying& readying = World::Get<Readying>();
-    const bool decodes = readying.IsDrawn();
-    std::vector<PictureToLayOut> pictures = readying.PicturesToShow();
+    GpuBacklog& backlog = World::Get<GpuBacklog>();
+    const bool decodes = backlog.IsDrawn();
+    std::vector<PictureToLayOut> pictures = backlog.PicturesToShow();
     std::ranges::sort(pictures, std::greater{}, [](const PictureToLayOut& picture) {
         return std::pair(static_cast<long>(picture.Size.x) * picture.Size.y, picture.Path);
     });
@@ -69,7 +70,7 @@ std::vector<Preparation::Piece> PlanPictures()
         };
         pieces.push_back({
             .Work = decodes ? std::function<void()>(work) : nullptr,
-            .Finish = [picture, cell] { World::Get<Readying>().Add(picture, std::move(*cell)); },
+            .Finish = [picture, cell] { World::Get<GpuBacklog>().Add(picture, std::move(*cell)); },
             .Cost = pixels * UPLOADING_MICROSECONDS_A_PIXEL,
             .WorkCost = pixels * DECODING_MICROSECONDS_A_PIXEL,
             .Bytes = decodes ? PictureCell::BytesFor(size) : 0,
@@ -83,7 +84,7 @@ const Preparation::Share MODELS(Preparation::Stage::Models, PlanModels);
 
 } // namespace
 
-const std::vector<PictureToLayOut>& Readying::PicturesToShow()
+const std::vector<PictureToLayOut>& GpuBacklog::PicturesToShow()
 {
     if (_picturesToShow)
         return *_picturesToShow;
@@ -110,7 +111,7 @@ const std::vector<PictureToLayOut>& Readying::PicturesToShow()
     return *_picturesToShow;
 }
 
-std::optional<std::vector<PictureToLayOut>> Readying::TakeLayout()
+std::optional<std::vector<PictureToLayOut>> GpuBacklog::TakeLayout()
 {
     if (std::exchange(_isLaidOut, true))
         return std::nullopt;
@@ -123,10 +124,10 @@ std::vector<Preparation::Piece> PlanWarmUps(const std::vector<std::vector<std::s
 {
     std::vector<Preparation::Piece> pieces;
     for (const std::vector<std::string>& keywords : keywordSets) {
-        using enum Readying::WarmUp::Pass;
-        for (const Readying::WarmUp::Pass pass : {Meshes, PicturedMeshes, Quads, StencilQuads}) {
+        using enum GpuBacklog::WarmUp::Pass;
+        for (const GpuBacklog::WarmUp::Pass pass : {Meshes, PicturedMeshes, Quads, StencilQuads}) {
             pieces.push_back(
-                {.Finish = [warmUp = Readying::WarmUp{pass, keywords}] { World::Get<Readying>().Add(warmUp); },
+                {.Finish = [warmUp = GpuBacklog::WarmUp{pass, keywords}] { World::Get<GpuBacklog>().Add(warmUp); },
                  .Cost = WARMING_MICROSECONDS});
         }
     }
