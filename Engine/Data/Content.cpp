@@ -20,6 +20,15 @@ using Detail::NodeData;
 
 namespace {
 
+/// The whole of a file, or nothing when it cannot be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& file)
+{
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream)
+        return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(stream), {});
+}
+
 /// Lays a value over the one it inherits. What is not overridden is shared, not copied.
 Node Merge(const Node& inherited, const Node& own)
 {
@@ -129,12 +138,10 @@ Node Content::Data(std::string_view path)
 
 std::optional<Node> Content::ParseFile(std::string_view path, const std::optional<std::filesystem::path>& file)
 {
-    if (!file)
+    const std::optional<std::string> text = file ? ReadFile(*file) : std::nullopt;
+    if (!text)
         return std::nullopt;
-    std::ifstream stream(*file, std::ios::binary);
-    if (!stream)
-        return std::nullopt;
-    return Parse(path, {std::istreambuf_iterator<char>(stream), {}});
+    return Parse(path, *text);
 }
 
 void Content::Offer(std::string path, std::optional<Node> written)
@@ -183,10 +190,10 @@ std::string Content::ReadText(std::string_view path) const
     if (const auto found = _texts.find(path); found != _texts.end())
         return found->second;
 
-    std::ifstream stream(FindFile(path, DATA_EXTENSION).value_or(""), std::ios::binary);
-    if (!stream)
+    std::optional<std::string> text = ReadFile(FindFile(path, DATA_EXTENSION).value_or(""));
+    if (!text)
         throw DataError(fmt::format("{}{}: expected a readable file in {}", path, DATA_EXTENSION, _folder.string()));
-    return {std::istreambuf_iterator<char>(stream), {}};
+    return std::move(*text);
 }
 
 /// Replaces every `extends` at or below the node by what it names.
