@@ -59,15 +59,21 @@ View OverlayView(Vec2 screenSize)
 
 /// Drawn before the frame's clear, which wipes it, into the framebuffer of the frame and with the depth test of the
 /// scene, since a software driver builds its code for each variant and set of states again for another framebuffer.
-void Warm(const GpuBacklog::WarmUp& warmUp, MeshPass& meshes, QuadPass& quads)
+void Warm(const std::vector<GpuBacklog::WarmUp>& warmUps, MeshPass& meshes, QuadPass& quads)
 {
-    const View view{Mat4(1), {}, DirectionalLight::Current(), Fog::Current(), warmUp.Keywords};
     glEnable(GL_DEPTH_TEST);
-    using enum GpuBacklog::WarmUp::Pass;
-    if (warmUp.Of == Quads || warmUp.Of == StencilQuads)
-        quads.Warm(view, warmUp.Of == StencilQuads);
-    else
-        meshes.Warm(view, warmUp.Of == PicturedMeshes);
+    for (const GpuBacklog::WarmUp& warmUp : warmUps) {
+        const View view{Mat4(1), {}, DirectionalLight::Current(), Fog::Current(), warmUp.Keywords};
+        using enum GpuBacklog::WarmUp::Pass;
+        try {
+            if (warmUp.Of == Quads || warmUp.Of == StencilQuads)
+                quads.Warm(view, warmUp.Of == StencilQuads);
+            else
+                meshes.Warm(view, warmUp.Of == PicturedMeshes);
+        } catch (const std::exception&) {
+            // Only drawn ahead, as for content that has no such shader: the first real draw with it reports the fault.
+        }
+    }
     glDisable(GL_DEPTH_TEST);
 }
 
@@ -86,8 +92,8 @@ void TakeBacklog(Atlas& pictures, MeshPass& meshes, QuadPass& quads)
     }
     for (const GpuBacklog::ModelToUpload& model : backlog.TakeModels())
         meshes.UploadModel(*model.Shape, model.Triangles);
-    for (const GpuBacklog::WarmUp& warmUp : backlog.TakeWarmUps())
-        Warm(warmUp, meshes, quads);
+    if (const std::vector<GpuBacklog::WarmUp> warmUps = backlog.TakeWarmUps(); !warmUps.empty())
+        Warm(warmUps, meshes, quads);
 }
 
 } // namespace
