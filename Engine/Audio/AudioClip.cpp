@@ -5,7 +5,9 @@
 #include "Engine/Data/Content.h"
 #include "Engine/Data/Type.h"
 #include "Engine/Scene/Preparation.h"
+#include "Engine/Scene/World.h"
 
+#include <map>
 #include <memory>
 
 namespace Engine {
@@ -14,9 +16,15 @@ static const Registration<AudioClip> REGISTRATION;
 
 namespace {
 
-/// About what decoding takes on a desktop core, on a worker, and loading its clip to hand it over.
+/// About what decoding takes on a desktop core, on a worker, and handing the sound over.
 constexpr double DECODING_MICROSECONDS_A_BYTE = 0.1;
-constexpr double HANDING_MICROSECONDS = 700;
+constexpr double HANDING_MICROSECONDS = 50;
+
+/// Sounds decoded ahead for clips that are not loaded yet. Each clip takes its own as it loads, and then has no file to
+/// read: opening one to learn its length takes longer than the rest of a clip's load.
+struct SoundsDecodedAhead {
+    std::map<std::string, AudioClip::Sound, std::less<>> ByPath;
+};
 
 /// Every short clip, decoded on a worker, so that none is decoded in the frame in which it is first heard.
 std::vector<Preparation::Piece> PlanSounds()
@@ -32,8 +40,12 @@ std::vector<Preparation::Piece> PlanSounds()
                 *sound = AudioClip::Decode(file);
         };
         const auto handOver = [sound, path = std::move(path)] {
-            if (*sound)
+            if (!*sound)
+                return;
+            if (Assets::IsLoaded(path))
                 Assets::Load<AudioClip>(path)->SetDecoded(std::move(**sound));
+            else
+                World::Get<SoundsDecodedAhead>().ByPath.insert_or_assign(path, std::move(**sound));
             sound->reset();
         };
         pieces.push_back({.Work = decode,
@@ -52,7 +64,7 @@ AudioClip::Sound AudioClip::Decode(const std::filesystem::path& file)
 {
     WorkTally::Add(WorkTally::Kind::Decoding);
     VorbisReader reader(file);
-    return {reader.Channels(), reader.Rate(), reader.Read(reader.FrameCount())};
+    return {reader.Channels(), reader.Rate(), reader.Seconds(), reader.Read(reader.FrameCount())};
 }
 
 void AudioClip::OnLoad()
@@ -61,6 +73,13 @@ void AudioClip::OnLoad()
     if (!file)
         throw std::invalid_argument("expected the path of an Ogg Vorbis file");
     _file = *file;
+    auto& decodedAhead = World::Get<SoundsDecodedAhead>().ByPath;
+    if (const auto found = decodedAhead.find(Path()); found != decodedAhead.end()) {
+        _length = found->second.Seconds;
+        _decoded = std::move(found->second);
+        decodedAhead.erase(found);
+        return;
+    }
     _length = VorbisReader(_file).Seconds();
 }
 

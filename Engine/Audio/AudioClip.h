@@ -21,6 +21,7 @@ public:
     struct Sound {
         int Channels = 0;
         int Rate = 0;
+        float Seconds = 0;                 ///< As the file gives it.
         std::vector<std::int16_t> Samples; ///< Interleaved.
     };
 

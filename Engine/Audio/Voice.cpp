@@ -21,7 +21,7 @@ void Fill(ALuint buffer, const AudioClip::Sound& sound)
 /// False when the reader has nothing left.
 bool Fill(ALuint buffer, VorbisReader& reader, int frameCount)
 {
-    AudioClip::Sound piece{reader.Channels(), reader.Rate(), reader.Read(frameCount)};
+    AudioClip::Sound piece{.Channels = reader.Channels(), .Rate = reader.Rate(), .Samples = reader.Read(frameCount)};
     if (piece.Samples.empty())
         return false;
     Fill(buffer, piece);
