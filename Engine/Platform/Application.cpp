@@ -85,6 +85,8 @@ public:
         Renderer::Finish();
         Log::Info("{}", FIRST_PICTURE_MESSAGE);
 
+        // The workers set about what the game will show while the first scene waits and the devices are looked for.
+        SceneLoad::PrepareAhead();
         // Looking for these takes long enough to be worth doing behind a picture.
         _soundCard = SoundCard::Open();
         Haptics::SetMotor(&_motor.emplace());

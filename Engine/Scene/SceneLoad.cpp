@@ -24,8 +24,24 @@ Node ReadScene(std::string_view name)
     return Content::Current().Data("Scenes/" + std::string(name));
 }
 
-/// Works off the loads in order: one frame to plan the preparation and set the workers going, as many as it takes to
-/// hand the pieces over and read the scene's file, one to rehearse it and one to activate it.
+/// A preparation under way: its pieces, their workers, and how far the main thread has handed them over.
+struct Preparing {
+    using Clock = std::chrono::steady_clock;
+
+    std::shared_ptr<const std::vector<Preparation::Piece>> Plan;
+    std::unique_ptr<PieceWorkers> Workers;
+    std::size_t Next = 0;
+    double Cost = 0; ///< Of the whole plan, on the workers and the main thread.
+    double Done = 0;
+    std::optional<Clock::time_point> LastStart; ///< Of the last frame that handed pieces over.
+    Clock::duration LastSpent{};
+
+    double Share() const { return Done / std::max(Cost, 1.0); }
+};
+
+/// Works off the loads in order: one frame to plan the preparation and set the workers going, unless it was begun
+/// ahead; as many as it takes to hand the pieces over and read the scene's file; one to rehearse it and one to
+/// activate it.
 class SceneLoadQueue final : public System {
     using Clock = std::chrono::steady_clock;
 
@@ -37,8 +53,18 @@ public:
         _loads.push_back({.Name = std::string(name), .Progress = std::move(progress)});
     }
 
+    void PrepareAhead()
+    {
+        if (!_preparing && !_isPreparedAhead) {
+            Begin();
+            _isPreparedAhead = true;
+        }
+    }
+
     void Step() override
     {
+        if (_preparing)
+            HandOver();
         if (_loads.empty())
             return;
 
@@ -57,19 +83,17 @@ public:
             return;
         }
 
-        if (load.Plan)
-            Prepare(load);
-        else
-            Plan(load);
-        // The scene is read once everything is parsed, so that reading it takes no time of its own.
-        if (load.Next == load.Plan->size()) {
-            load.Workers.reset();
-            // The workers allocated from heaps of their own, which keep what was freed unless asked.
-            malloc_trim(0);
+        if (!load.IsPrepared) {
+            // A preparation begun ahead is this load's; otherwise the load begins its own, and plans in this frame.
+            if (!std::exchange(_isPreparedAhead, false))
+                Begin();
+            load.IsPrepared = true;
+        } else if (!_preparing) {
+            // The scene is read once everything is parsed, so that reading it takes no time of its own.
             ReadScene(load.Name);
             load.IsRead = true;
         }
-        *load.Progress = FILE_READ * static_cast<float>(load.IsRead ? 1 : load.Done / std::max(load.Cost, 1.0));
+        *load.Progress = FILE_READ * static_cast<float>(load.IsRead || !_preparing ? 1 : _preparing->Share());
         _loads.push_front(std::move(load));
     }
 
@@ -79,13 +103,7 @@ private:
     struct Load {
         std::string Name;
         std::shared_ptr<float> Progress;
-        std::shared_ptr<const std::vector<Preparation::Piece>> Plan;
-        std::unique_ptr<PieceWorkers> Workers;
-        std::size_t Next = 0;
-        double Cost = 0; ///< Of the whole plan, on the workers and the main thread.
-        double Done = 0;
-        std::optional<Clock::time_point> LastStart; ///< Of the last frame that handed pieces over.
-        Clock::duration LastSpent{};
+        bool IsPrepared = false; ///< Its preparation is begun, or done.
         bool IsRead = false;
         bool IsRehearsed = false;
     };
@@ -98,13 +116,25 @@ private:
             Detail::ObjectLoader::LoadHeld(ReadScene(name), {.CallsRunMethods = false}));
     }
 
-    static void Plan(Load& load)
+    void Begin()
     {
         auto plan = std::make_shared<std::vector<Preparation::Piece>>(Preparation::Plan());
+        Preparing& preparing = _preparing.emplace();
         for (const Preparation::Piece& piece : *plan)
-            load.Cost += piece.Cost + piece.WorkCost;
-        load.Plan = plan;
-        load.Workers = std::make_unique<PieceWorkers>(std::move(plan));
+            preparing.Cost += piece.Cost + piece.WorkCost;
+        preparing.Plan = plan;
+        preparing.Workers = std::make_unique<PieceWorkers>(std::move(plan));
+    }
+
+    /// Hands over a frame's worth of pieces, and ends the preparation once the last is handed over.
+    void HandOver()
+    {
+        Prepare(*_preparing);
+        if (_preparing->Next == _preparing->Plan->size()) {
+            _preparing.reset();
+            // The workers allocated from heaps of their own, which keep what was freed unless asked.
+            malloc_trim(0);
+        }
     }
 
     /// Hands over the pieces whose turn it is, as far as the frame's budget goes, and no more bytes than the workers
@@ -112,58 +142,65 @@ private:
     /// pieces' estimated cost, so that the load lasts as many frames on any machine. In a window, where nothing
     /// depends on that, it is measured time; when the workers have not done the next piece, the frame does the Work of
     /// those that they have not begun while its time lasts, and then ends early.
-    static void Prepare(Load& load)
+    static void Prepare(Preparing& preparing)
     {
         const bool waits = World::Current().Options().LoadsWaitForWorkers;
         const Clock::time_point start = Clock::now();
-        const Clock::duration budget = TimeToSpend(load, start);
+        const Clock::duration budget = TimeToSpend(preparing, start);
         const auto microsecondsLeft = [&] {
             return std::chrono::duration<double, std::micro>(budget - (Clock::now() - start)).count();
         };
         double spent = 0;
         std::size_t bytes = 0;
-        for (; load.Next < load.Plan->size(); ++load.Next) {
-            const Preparation::Piece& piece = (*load.Plan)[load.Next];
+        for (; preparing.Next < preparing.Plan->size(); ++preparing.Next) {
+            const Preparation::Piece& piece = (*preparing.Plan)[preparing.Next];
             const bool isFull =
                 (waits ? spent + piece.Cost > Preparation::MICROSECONDS_A_FRAME : microsecondsLeft() <= 0) ||
                 bytes + piece.Bytes > PieceWorkers::BYTES_AHEAD;
             if ((spent > 0 || bytes > 0) && isFull)
                 break;
             if (waits)
-                load.Workers->WaitFor(load.Next);
-            while (!load.Workers->HasWorked(load.Next) && load.Workers->WorkHere(microsecondsLeft())) {
+                preparing.Workers->WaitFor(preparing.Next);
+            while (!preparing.Workers->HasWorked(preparing.Next) && preparing.Workers->WorkHere(microsecondsLeft())) {
             }
-            if (!load.Workers->HasWorked(load.Next))
+            if (!preparing.Workers->HasWorked(preparing.Next))
                 break;
             spent += piece.Cost;
             bytes += piece.Bytes;
-            load.Done += piece.Cost + piece.WorkCost;
+            preparing.Done += piece.Cost + piece.WorkCost;
             try {
                 piece.Finish();
             } catch (const std::exception&) {
                 // Only prepared ahead: whatever uses it meets the fault again, and reports it with file and line.
             }
-            load.Workers->Release(load.Next);
+            preparing.Workers->Release(preparing.Next);
         }
-        load.LastStart = start;
-        load.LastSpent = Clock::now() - start;
+        preparing.LastStart = start;
+        preparing.LastSpent = Clock::now() - start;
     }
 
     /// As long as the rest of the last frame took (drawing the bar, the uploads and the wait for the next frame), so
     /// that the load takes about half of each frame: on a slow machine, whose frames are long anyway, it then takes
     /// fewer of them.
-    static Clock::duration TimeToSpend(const Load& load, Clock::time_point now)
+    static Clock::duration TimeToSpend(const Preparing& preparing, Clock::time_point now)
     {
-        if (!load.LastStart)
+        if (!preparing.LastStart)
             return Preparation::TIME_A_FRAME;
-        const Clock::duration rest = now - *load.LastStart - load.LastSpent;
+        const Clock::duration rest = now - *preparing.LastStart - preparing.LastSpent;
         return std::clamp<Clock::duration>(rest, Preparation::TIME_A_FRAME, Preparation::TIME_A_FRAME * 4);
     }
 
     std::deque<Load> _loads;
+    std::optional<Preparing> _preparing;
+    bool _isPreparedAhead = false; ///< The preparation under way, or done, was begun ahead of the next load.
 };
 
 } // namespace
+
+void SceneLoad::PrepareAhead()
+{
+    World::Get<SceneLoadQueue>().PrepareAhead();
+}
 
 SceneLoad SceneLoad::Start(std::string_view name)
 {

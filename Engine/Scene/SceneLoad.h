@@ -7,13 +7,18 @@ namespace Engine {
 
 /// Follows the loading of a scene. Copies share one load.
 ///
-/// The game's preparation is done over the next frames, a piece at a time (see Preparation), and the file is read.
+/// The game's preparation is done over the next frames, a piece at a time (see Preparation), unless it was begun
+/// ahead, and the file is read.
 /// The scene then replaces every root object that is not kept across scenes,
 /// at the start of a frame. A scene that cannot be loaded logs why, and its load is never done.
 class SceneLoad {
 public:
     /// Starts loading "Scenes/<name>".
     static SceneLoad Start(std::string_view name);
+
+    /// Begins the preparation that the next load would begin, so that it goes on in the frames before it: the next
+    /// load then waits only for what is left of it. Does nothing while a preparation is under way.
+    static void PrepareAhead();
 
     /// Replaces the scene inside the call. Throws DataError.
     static void Now(std::string_view name);

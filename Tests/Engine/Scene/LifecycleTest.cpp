@@ -383,6 +383,40 @@ TEST_F(LifecycleTest, APreparationFillsFramesToTheirBudgetAndEndsBeforeTheSceneI
     EXPECT_EQ(progress.back(), 1);
 }
 
+TEST_F(LifecycleTest, APreparationBegunAheadGoesOnBeforeTheLoadWhichThenWaitsOnlyForWhatIsLeft)
+{
+    constexpr double FRAME = Preparation::MICROSECONDS_A_FRAME;
+    AddFile("Scenes/Next", "children: {X: {components: {LifeRecorder: {}}}}");
+    plannedPieces = {Piece("a", FRAME), Piece("b", FRAME), Piece("c", FRAME)};
+    piecesDone.clear();
+
+    SceneLoad::PrepareAhead();
+    plannedPieces = {Piece("again", FRAME)};
+    SceneLoad::PrepareAhead();
+    ASSERT_TRUE(RunUntil([] { return !piecesDone.empty(); }));
+    EXPECT_EQ(std::exchange(piecesDone, ""), "a") << "The frames before any load hand the pieces over";
+    Step();
+    EXPECT_EQ(std::exchange(piecesDone, ""), "b");
+
+    const SceneLoad load = SceneLoad::Start("Next");
+    std::vector<float> progress;
+    std::string done;
+    for (const std::string& frame : FramesOf(load, [&] {
+             Step();
+             progress.push_back(load.Progress());
+         }))
+        done += frame;
+    EXPECT_EQ(done, "c") << "The load plans nothing of its own";
+    EXPECT_GT(progress.front(), 0.5f) << "It is already most of the way";
+    EXPECT_EQ(Take(), "X.create X.enable X.start");
+
+    // The next load prepares anew.
+    const SceneLoad next = SceneLoad::Start("Next");
+    for (const std::string& frame : FramesOf(next, [&] { Step(); }))
+        done += frame;
+    EXPECT_EQ(done, "cagain");
+}
+
 TEST_F(LifecycleTest, APiecesWorkIsDoneAheadOnAnotherThreadAndItsFaultLeavesTheRestAlone)
 {
     AddFile("Scenes/Next", "children: {}");

@@ -63,6 +63,9 @@ void Session::Step(double seconds)
         _runFrame(step);
     else
         step();
+    // As the game does once its first picture is up.
+    if (Time::Frame() == 1)
+        SceneLoad::PrepareAhead();
     _invariants.Check();
     if (_audio) {
         _audio->Update();
