@@ -66,7 +66,7 @@ std::vector<Preparation::Piece> PlanPictures()
         const auto cell = std::make_shared<std::unique_ptr<PictureCell>>();
         const auto work = [cell, file = content.FindFile(path, Texture::FILE_EXTENSION).value_or("")] {
             WorkTally::Add(WorkTally::Kind::Decoding);
-            *cell = std::make_unique<PictureCell>(PictureCell::Of(Picture::LoadPng(file)));
+            *cell = std::make_unique<PictureCell>(PictureCell::LoadPng(file));
         };
         pieces.push_back({
             .Work = decodes ? std::function<void()>(work) : nullptr,

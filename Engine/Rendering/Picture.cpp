@@ -34,12 +34,8 @@ Picture Picture::Blank(Vec2Int size)
 
 Picture Picture::LoadPng(const std::filesystem::path& file)
 {
-    Vec2Int size;
-    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels(
-        stbi_load(file.c_str(), &size.x, &size.y, nullptr, CHANNELS), stbi_image_free);
-    if (!pixels)
-        FailToRead(file);
-    return {size, FlipRows(pixels.get(), size)};
+    const DecodedPng png(file);
+    return {png.Size(), FlipRows(png.RowsFromTop(), png.Size())};
 }
 
 Vec2Int Picture::SizeOfPng(const std::filesystem::path& file)
@@ -67,6 +63,13 @@ Color Picture::At(int x, int y) const
         throw std::out_of_range("The pixel lies outside the picture");
     const auto pixel = std::span(Rgba).subspan((static_cast<std::size_t>(y) * Size.x + x) * CHANNELS);
     return {pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f, pixel[3] / 255.0f};
+}
+
+DecodedPng::DecodedPng(const std::filesystem::path& file)
+    : _pixels(stbi_load(file.c_str(), &_size.x, &_size.y, nullptr, Picture::CHANNELS), stbi_image_free)
+{
+    if (!_pixels)
+        FailToRead(file);
 }
 
 } // namespace Engine

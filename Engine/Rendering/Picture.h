@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 namespace Engine {
@@ -28,6 +29,22 @@ struct Picture {
 
     /// Throws std::out_of_range outside the picture.
     Color At(int x, int y) const;
+};
+
+/// A PNG file's pixels, four bytes each, as the decoder leaves them: rows from the top, in the decoder's own memory,
+/// which is freed with this. Reading them straight into what is made of them saves a copy of the whole picture, and the
+/// fresh pages that the copy would touch.
+class DecodedPng {
+public:
+    /// Throws std::runtime_error when it cannot.
+    explicit DecodedPng(const std::filesystem::path& file);
+
+    Vec2Int Size() const { return _size; }
+    const std::uint8_t* RowsFromTop() const { return _pixels.get(); }
+
+private:
+    Vec2Int _size;
+    std::unique_ptr<std::uint8_t, void (*)(void*)> _pixels;
 };
 
 } // namespace Engine

@@ -1,6 +1,8 @@
 #include "Engine/Rendering/PictureCell.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <utility>
 
 namespace Engine {
@@ -9,40 +11,113 @@ namespace {
 constexpr int CHANNELS = Picture::CHANNELS;
 constexpr int PADDING = PictureCell::PADDING;
 
-const std::uint8_t* Row(const Picture& picture, int y)
+// A pixel is handled as one word, two of its channels at a time, each in a 16-bit lane of its own: red and blue, then
+// green and alpha shifted down. So the loops below need no byte shuffles, and compilers vectorise them everywhere.
+static_assert(std::endian::native == std::endian::little, "Alpha is taken as a pixel's most significant byte");
+constexpr std::uint32_t EVEN_BYTES = 0x00FF00FF;
+constexpr std::uint32_t ALPHA = 0xFF000000;
+
+std::uint32_t LoadPixel(const std::uint8_t* pixel)
 {
-    return picture.Rgba.data() + std::ptrdiff_t{y} * picture.Size.x * CHANNELS;
+    std::uint32_t word = 0;
+    std::memcpy(&word, pixel, CHANNELS);
+    return word;
 }
 
-Picture Padded(const Picture& picture)
+void StorePixel(std::uint8_t* pixel, std::uint32_t word)
 {
-    Picture cell = Picture::Blank(PictureCell::SizeFor(picture.Size));
-    std::uint8_t* out = cell.Rgba.data();
-    for (int y = 0; y < cell.Size.y; ++y) {
-        const std::uint8_t* row = Row(picture, std::clamp(y - PADDING, 0, picture.Size.y - 1));
-        for (int x = 0; x < cell.Size.x; ++x) {
-            const std::uint8_t* pixel = row + std::ptrdiff_t{std::clamp(x - PADDING, 0, picture.Size.x - 1)} * CHANNELS;
-            for (int channel = 0; channel < 3; ++channel)
-                *out++ = (pixel[channel] * pixel[3] + 127) / 255;
-            *out++ = pixel[3];
-        }
+    std::memcpy(pixel, &word, CHANNELS);
+}
+
+/// channel × alpha / 255, rounded to the nearest, in both lanes: no lane holds more than 255 × 255 + 255.
+std::uint32_t ScaleLanes(std::uint32_t lanes, std::uint32_t alpha)
+{
+    const std::uint32_t product = lanes * alpha + 0x00800080;
+    return ((product + ((product >> 8) & EVEN_BYTES)) >> 8) & EVEN_BYTES;
+}
+
+void Premultiply(const std::uint8_t* row, int width, std::uint8_t* out)
+{
+    for (int x = 0; x < width; ++x) {
+        const std::uint32_t pixel = LoadPixel(row + std::ptrdiff_t{x} * CHANNELS);
+        const std::uint32_t alpha = pixel >> 24;
+        const std::uint32_t green = ScaleLanes((pixel >> 8) & 0xFF, alpha);
+        StorePixel(out + std::ptrdiff_t{x} * CHANNELS,
+                   ScaleLanes(pixel & EVEN_BYTES, alpha) | green << 8 | (pixel & ALPHA));
     }
+}
+
+void Repeat(const std::uint8_t* pixel, int count, std::uint8_t* out)
+{
+    for (int i = 0; i < count; ++i)
+        std::copy_n(pixel, CHANNELS, out + std::ptrdiff_t{i} * CHANNELS);
+}
+
+/// The picture premultiplied in the middle, then its edges drawn out over the padding: each row's ends, then whole rows
+/// below and above. Rows are read from the bottom one, `stride` bytes apart: negative for rows that count from the top.
+Picture Padded(Vec2Int size, const std::uint8_t* bottomRow, std::ptrdiff_t stride)
+{
+    Picture cell = Picture::Blank(PictureCell::SizeFor(size));
+    const std::ptrdiff_t cellStride = std::ptrdiff_t{cell.Size.x} * CHANNELS;
+    const auto cellRow = [&](int y) { return cell.Rgba.data() + y * cellStride; };
+    const int right = PADDING + size.x;
+    for (int y = 0; y < size.y; ++y) {
+        std::uint8_t* row = cellRow(PADDING + y);
+        Premultiply(bottomRow + y * stride, size.x, row + PADDING * CHANNELS);
+        Repeat(row + PADDING * CHANNELS, PADDING, row);
+        Repeat(row + std::ptrdiff_t{right - 1} * CHANNELS, cell.Size.x - right, row + std::ptrdiff_t{right} * CHANNELS);
+    }
+    for (int y = 0; y < PADDING; ++y)
+        std::copy_n(cellRow(PADDING), cellStride, cellRow(y));
+    for (int y = PADDING + size.y; y < cell.Size.y; ++y)
+        std::copy_n(cellRow(PADDING + size.y - 1), cellStride, cellRow(y));
     return cell;
+}
+
+/// (a + b + c + d + 2) / 4 for each channel: no lane holds more than 4 × 255 + 2.
+std::uint32_t Mean(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d)
+{
+    const auto halfSums = [&](int shift) {
+        const auto lanes = [shift](std::uint32_t pixel) { return (pixel >> shift) & EVEN_BYTES; };
+        return ((lanes(a) + lanes(b) + lanes(c) + lanes(d) + 0x00020002) >> 2) & EVEN_BYTES;
+    };
+    return halfSums(0) | halfSums(8) << 8;
 }
 
 Picture Halve(const Picture& picture)
 {
     Picture half = Picture::Blank(picture.Size / 2);
-    std::uint8_t* out = half.Rgba.data();
+    const std::ptrdiff_t stride = std::ptrdiff_t{picture.Size.x} * CHANNELS;
+    const int width = half.Size.x;
     for (int y = 0; y < half.Size.y; ++y) {
-        const std::uint8_t* lower = Row(picture, 2 * y);
-        const std::uint8_t* upper = Row(picture, 2 * y + 1);
-        for (int x = 0; x < half.Size.x; ++x) {
-            for (int i = 2 * x * CHANNELS; i < (2 * x + 1) * CHANNELS; ++i)
-                *out++ = (lower[i] + lower[i + CHANNELS] + upper[i] + upper[i + CHANNELS] + 2) / 4;
+        const std::uint8_t* lower = picture.Rgba.data() + 2 * y * stride;
+        const std::uint8_t* upper = lower + stride;
+        std::uint8_t* out = half.Rgba.data() + std::ptrdiff_t{y} * width * CHANNELS;
+        for (int x = 0; x < width; ++x) {
+            const std::ptrdiff_t left = std::ptrdiff_t{2 * x} * CHANNELS;
+            StorePixel(out + std::ptrdiff_t{x} * CHANNELS,
+                       Mean(LoadPixel(lower + left), LoadPixel(lower + left + CHANNELS), LoadPixel(upper + left),
+                            LoadPixel(upper + left + CHANNELS)));
         }
     }
     return half;
+}
+
+void AddMipmaps(PictureCell& cell)
+{
+    for (int level = 1; level < PictureCell::LEVELS; ++level)
+        cell.Levels.push_back(Halve(cell.Levels.back()));
+}
+
+/// Frees the decoded file as soon as the largest level is made, before the smaller ones.
+PictureCell LargestLevelOf(const std::filesystem::path& file)
+{
+    const DecodedPng png(file);
+    const Vec2Int size = png.Size();
+    const std::ptrdiff_t stride = std::ptrdiff_t{size.x} * CHANNELS;
+    PictureCell cell{size, {}};
+    cell.Levels.push_back(Padded(size, png.RowsFromTop() + (size.y - 1) * stride, -stride));
+    return cell;
 }
 
 } // namespace
@@ -50,9 +125,16 @@ Picture Halve(const Picture& picture)
 PictureCell PictureCell::Of(Picture picture)
 {
     PictureCell cell{picture.Size, {}};
-    cell.Levels.push_back(Padded(std::exchange(picture, {})));
-    for (int level = 1; level < LEVELS; ++level)
-        cell.Levels.push_back(Halve(cell.Levels.back()));
+    cell.Levels.push_back(Padded(picture.Size, picture.Rgba.data(), std::ptrdiff_t{picture.Size.x} * CHANNELS));
+    picture = {};
+    AddMipmaps(cell);
+    return cell;
+}
+
+PictureCell PictureCell::LoadPng(const std::filesystem::path& file)
+{
+    PictureCell cell = LargestLevelOf(file);
+    AddMipmaps(cell);
     return cell;
 }
 

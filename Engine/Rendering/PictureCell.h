@@ -2,6 +2,7 @@
 
 #include "Engine/Rendering/Picture.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,10 @@ struct PictureCell {
     /// Takes the picture, so that it is freed as soon as its cell is made: for a large one, that is a good part of the
     /// peak.
     static PictureCell Of(Picture picture);
+
+    /// Reads a PNG file's rows straight into the largest level, with no picture in between. Throws std::runtime_error
+    /// when it cannot.
+    static PictureCell LoadPng(const std::filesystem::path& file);
 
     /// The size of the largest level.
     static Vec2Int SizeFor(Vec2Int pictureSize);
