@@ -2,7 +2,7 @@
 
 #include "Engine/Data/Content.h"
 #include "Engine/Data/Type.h"
-#include "Engine/Rendering/Picture.h"
+#include "Engine/Rendering/PictureCell.h"
 
 #include <stdexcept>
 
@@ -42,9 +42,9 @@ void Texture::Write(Vec2Int corner, Vec2Int size, std::span<const std::uint8_t> 
     ++_revision;
 }
 
-Picture Texture::Decode() const
+PictureCell Texture::DecodeCell() const
 {
-    return Picture::LoadPng(FileOf(*this));
+    return PictureCell::LoadPng(FileOf(*this));
 }
 
 void Texture::OnLoad()

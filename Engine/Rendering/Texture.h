@@ -9,7 +9,7 @@
 
 namespace Engine {
 
-struct Picture;
+struct PictureCell;
 
 /// A picture, decoded when it is first drawn. Texture coordinates count from its bottom left.
 class Texture : public Asset {
@@ -33,8 +33,9 @@ public:
     std::span<const std::uint8_t> Distances() const { return _distances; }
     std::uint32_t Revision() const { return _revision; }
 
-    /// Reads the file of a texture that is not a distance field. Throws std::runtime_error when it cannot.
-    Picture Decode() const;
+    /// Reads the file of a texture that is not a distance field straight into its atlas cell. Throws
+    /// std::runtime_error when it cannot.
+    PictureCell DecodeCell() const;
 
 protected:
     void OnLoad() override;

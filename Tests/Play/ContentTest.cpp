@@ -94,7 +94,7 @@ TEST_F(ContentTest, EveryAssetLoadsAndEveryTemplateInstantiates)
 TEST_F(ContentTest, EveryPictureDecodesAndFitsTheAtlas)
 {
     ForEachFile("", ".png", [](const std::string& path) {
-        EXPECT_TRUE(Atlas::CanHold(Assets::Load<Sprite>(path)->Decode().Size));
+        EXPECT_TRUE(Atlas::CanHold(Assets::Load<Sprite>(path)->DecodeCell().PictureSize));
     });
 }
 

@@ -15,7 +15,7 @@ constexpr int PADDING = PictureCell::PADDING;
 PictureCell DecodeCell(const Texture& texture)
 {
     WorkTally::Add(WorkTally::Kind::Decoding);
-    return PictureCell::Of(texture.Decode());
+    return texture.DecodeCell();
 }
 
 void UploadCell(const PictureCell& cell, Vec2Int corner, int page)

@@ -212,7 +212,7 @@ TEST_F(RendererTest, PicturesPreparedAheadAreTakenAtTheNextDrawAndShowAsTheyWoul
     const auto red = Assets::Load<Sprite>(AddPicture(RED));
     const auto green = Assets::Load<Sprite>(AddPicture(GREEN));
     GpuBacklog& backlog = World::Get<GpuBacklog>();
-    backlog.Add(red, std::make_unique<PictureCell>(PictureCell::Of(red->Decode())));
+    backlog.Add(red, std::make_unique<PictureCell>(red->DecodeCell()));
     backlog.Add(green);
     backlog.Add(Assets::Load<Model>("Models/Hammer"));
     EXPECT_FALSE(backlog.IsDrawn());
