@@ -29,7 +29,8 @@ void StorePixel(std::uint8_t* pixel, std::uint32_t word)
     std::memcpy(pixel, &word, CHANNELS);
 }
 
-/// channel × alpha / 255, rounded to the nearest, in both lanes: no lane holds more than 255 × 255 + 255.
+/// channel × alpha / 255, rounded to the nearest, in both lanes at once. A lane holds at most 255 × 255 + 128 and then
+/// its own high byte on top, which stays below 65,536: it never spills into the other.
 std::uint32_t ScaleLanes(std::uint32_t lanes, std::uint32_t alpha)
 {
     const std::uint32_t product = lanes * alpha + 0x00800080;
@@ -74,7 +75,7 @@ Picture Padded(Vec2Int size, const std::uint8_t* bottomRow, std::ptrdiff_t strid
     return cell;
 }
 
-/// (a + b + c + d + 2) / 4 for each channel: no lane holds more than 4 × 255 + 2.
+/// (a + b + c + d + 2) / 4 for each channel, two channels to a word: a lane holds at most 4 × 255 + 2.
 std::uint32_t Mean(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d)
 {
     const auto halfSums = [&](int shift) {
