@@ -30,9 +30,26 @@ FT_Library StartFreeType()
     return library;
 }
 
+/// The font's file in the current content.
+std::filesystem::path FontFile(std::string_view path)
+{
+    std::optional<std::filesystem::path> file = Content::Current().FindFile(path, ".ttf");
+    if (!file)
+        throw std::runtime_error("Cannot read the font " + std::string(path));
+    return std::move(*file);
+}
+
 } // namespace
 
-Fonts::Fonts() : _library(StartFreeType(), FT_Done_FreeType), _faces{OpenFace("Fonts/Main"), OpenFace("Fonts/Fallback")}
+Fonts::Files Fonts::Files::OfContent()
+{
+    return {FontFile("Fonts/Main"), FontFile("Fonts/Fallback")};
+}
+
+Fonts::Fonts() : Fonts(Files::OfContent()) {}
+
+Fonts::Fonts(const Files& files)
+    : _library(StartFreeType(), FT_Done_FreeType), _faces{OpenFace(files.Main), OpenFace(files.Fallback)}
 {
     FT_Load_Char(_faces[0].get(), 'H', FT_LOAD_NO_HINTING);
     _capitalHeight = ToFontSizes(_faces[0]->glyph->metrics.horiBearingY);
@@ -90,12 +107,11 @@ Fonts::Raster Fonts::Rasterise(GlyphId glyph, int margin) const
     return raster;
 }
 
-Fonts::Owned<FT_FaceRec_> Fonts::OpenFace(std::string_view path) const
+Fonts::Owned<FT_FaceRec_> Fonts::OpenFace(const std::filesystem::path& file) const
 {
-    const auto file = Content::Current().FindFile(path, ".ttf");
     FT_Face face = nullptr;
-    if (!file || FT_New_Face(_library.get(), file->c_str(), 0, &face) != 0)
-        throw std::runtime_error("Cannot read the font " + std::string(path));
+    if (FT_New_Face(_library.get(), file.c_str(), 0, &face) != 0)
+        throw std::runtime_error("Cannot read the font " + file.string());
 
     FT_Set_Pixel_Sizes(face, 0, RASTER_SIZE);
     return {face, FT_Done_Face};

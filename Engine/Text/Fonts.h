@@ -4,6 +4,7 @@
 
 #include <array>
 #include <compare>
+#include <filesystem>
 #include <memory>
 #include <string_view>
 
@@ -30,7 +31,8 @@ struct ShapedLine {
     float Width = 0;
 };
 
-/// The world's typeface: "Fonts/Main", and "Fonts/Fallback" for the characters that it lacks. The World owns it.
+/// The world's typeface: "Fonts/Main", and "Fonts/Fallback" for the characters that it lacks. The World owns it, and
+/// only its thread uses it; another thread opens the same files in a Fonts of its own.
 class Fonts {
 public:
     static constexpr int RASTER_SIZE = 128; ///< Pixels to the font size.
@@ -40,8 +42,18 @@ public:
         Vec2Int Corner;       ///< The bottom left, from the glyph's origin.
     };
 
-    /// Throws std::runtime_error when a font is missing or unreadable.
+    struct Files {
+        std::filesystem::path Main;
+        std::filesystem::path Fallback;
+
+        /// The current content's. Throws std::runtime_error when a font is missing.
+        static Files OfContent();
+    };
+
+    /// The current content's. Throws std::runtime_error when a font is missing or unreadable.
     Fonts();
+    /// Reads no content, so that any thread may open them. Throws std::runtime_error when a font is unreadable.
+    explicit Fonts(const Files& files);
 
     /// Joins and kerns the characters, and puts them in display order.
     ShapedLine Shape(std::u32string_view line, bool isRightToLeft) const;
@@ -56,7 +68,7 @@ private:
     template <class T>
     using Owned = std::unique_ptr<T, int (*)(T*)>;
 
-    Owned<FT_FaceRec_> OpenFace(std::string_view path) const;
+    Owned<FT_FaceRec_> OpenFace(const std::filesystem::path& file) const;
     FT_FaceRec_* FaceFor(char32_t character) const;
 
     Owned<FT_LibraryRec_> _library;

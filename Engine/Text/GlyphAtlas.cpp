@@ -4,9 +4,11 @@
 #include "Engine/Localization/Localization.h"
 #include "Engine/Scene/Preparation.h"
 #include "Engine/Scene/World.h"
+#include "Engine/Text/GlyphWorkshop.h"
 #include "Engine/Text/TextLayout.h"
 #include "Engine/Text/Unicode.h"
 
+#include <memory>
 #include <set>
 #include <utility>
 
@@ -15,9 +17,11 @@ namespace {
 
 constexpr int PAGE_SIDE = 1024;
 
-// About what shaping a character and drawing a glyph's field take, on a desktop core.
+// About what shaping a character and making a glyph's field take, on a desktop core, and what a field holds until it
+// is placed. Placing it takes little beside them.
 constexpr double SHAPING_MICROSECONDS = 10;
-constexpr double GLYPH_MICROSECONDS = 500;
+constexpr double MAKING_MICROSECONDS = 500;
+constexpr std::size_t FIELD_BYTES = 6000;
 
 /// The printable ASCII characters, which numbers and the labels' own texts are made of, a few at a time.
 std::vector<std::string> AsciiPieces()
@@ -32,13 +36,30 @@ std::vector<std::string> AsciiPieces()
     return pieces;
 }
 
-/// The glyphs of every translation and of ASCII, so that no label draws a glyph's field in the frame that shows it.
-/// A piece costs most for the characters that no piece before it has.
+/// None when the content lacks a font: the main thread then meets the fault where it lays a text out.
+std::shared_ptr<GlyphWorkshop> OpenWorkshop()
+{
+    try {
+        return std::make_shared<GlyphWorkshop>(Fonts::Files::OfContent(), World::Get<GlyphAtlas>().Placed());
+    } catch (const std::runtime_error&) {
+        return nullptr;
+    }
+}
+
+/// The glyphs of every translation and of ASCII, so that no label makes a glyph's field in the frame that shows it.
+/// The workers make the fields, and the main thread places them as it lays the texts out. A piece costs most for the
+/// characters that no piece before it has.
+///
+/// Its whole cost stays on the main thread's side, as when the main thread made the fields itself: a load that waits
+/// for its workers fills its frames by that side alone, and its frames, and with them the game's moments in the tests
+/// and the automatic players, stay as they were. In a window, where frames are filled by measured time, the workers'
+/// share then counts as quick, and a frame may make the fields of a piece that no worker has begun.
 std::vector<Preparation::Piece> PlanGlyphs()
 {
     std::vector<std::string> texts = AsciiPieces();
     std::ranges::move(Localization::Translations(), std::back_inserter(texts));
 
+    const std::shared_ptr<GlyphWorkshop> workshop = OpenWorkshop();
     std::set<char32_t> seen;
     std::vector<Preparation::Piece> pieces;
     for (std::string& text : texts) {
@@ -46,9 +67,18 @@ std::vector<Preparation::Piece> PlanGlyphs()
         std::size_t unseen = 0;
         for (const char32_t character : characters)
             unseen += seen.insert(character).second ? 1 : 0;
-        const double cost = static_cast<double>(characters.size()) * SHAPING_MICROSECONDS +
-                            static_cast<double>(unseen) * GLYPH_MICROSECONDS;
-        pieces.push_back({.Finish = [text = std::move(text)] { TextLayout::Of(text, {}, {}); }, .Cost = cost});
+        const auto made = std::make_shared<GlyphWorkshop::Fields>();
+        const auto make = [workshop, made, turn = pieces.size(), text] { *made = workshop->Make(turn, text); };
+        const auto place = [made, text = std::move(text)] {
+            for (auto& [glyph, field] : std::exchange(*made, {}))
+                World::Get<GlyphAtlas>().Offer(glyph, std::move(field));
+            TextLayout::Of(text, {}, {});
+        };
+        pieces.push_back({.Work = workshop ? std::function<void()>(make) : nullptr,
+                          .Finish = place,
+                          .Cost = static_cast<double>(characters.size()) * SHAPING_MICROSECONDS +
+                                  static_cast<double>(unseen) * MAKING_MICROSECONDS,
+                          .Bytes = unseen * FIELD_BYTES});
     }
     return pieces;
 }
@@ -57,30 +87,56 @@ const Preparation::Share GLYPHS(Preparation::Stage::Glyphs, PlanGlyphs);
 
 } // namespace
 
+GlyphAtlas::Field GlyphAtlas::FieldOf(const Fonts::Raster& raster)
+{
+    if (raster.Coverage.Values.empty())
+        return {};
+    WorkTally::Add(WorkTally::Kind::Building);
+    constexpr float RASTER_SIZE = Fonts::RASTER_SIZE;
+    return {ToDistanceField(raster.Coverage, MARGIN / 2.0f),
+            {Vec2(raster.Corner) / RASTER_SIZE, Vec2(raster.Corner + raster.Coverage.Size) / RASTER_SIZE}};
+}
+
 const GlyphAtlas::Cell& GlyphAtlas::CellOf(GlyphId glyph)
 {
     const auto found = _cells.find(glyph);
     return found != _cells.end() ? found->second : _cells[glyph] = Add(glyph);
 }
 
+void GlyphAtlas::Offer(GlyphId glyph, Field field)
+{
+    if (!_cells.contains(glyph))
+        _offered.emplace(glyph, std::move(field));
+}
+
+std::set<GlyphId> GlyphAtlas::Placed() const
+{
+    std::set<GlyphId> placed;
+    for (const auto& [glyph, cell] : _cells)
+        placed.insert(glyph);
+    return placed;
+}
+
 GlyphAtlas::Cell GlyphAtlas::Add(GlyphId glyph)
 {
-    constexpr float RASTER_SIZE = Fonts::RASTER_SIZE;
-    constexpr float MARGIN = SPREAD * RASTER_SIZE;
+    const auto offered = _offered.find(glyph);
+    if (offered == _offered.end())
+        return Place(FieldOf(World::Get<Fonts>().Rasterise(glyph, MARGIN)));
+    const Cell cell = Place(offered->second);
+    _offered.erase(offered);
+    return cell;
+}
 
-    const Fonts::Raster raster = World::Get<Fonts>().Rasterise(glyph, static_cast<int>(MARGIN));
-    if (raster.Coverage.Values.empty())
+GlyphAtlas::Cell GlyphAtlas::Place(const Field& field)
+{
+    const GreyPicture& distances = field.Distances;
+    if (distances.Values.empty())
         return {};
 
-    WorkTally::Add(WorkTally::Kind::Building);
-    const GreyPicture field = ToDistanceField(raster.Coverage, MARGIN / 2);
-    const Vec2Int corner = Reserve(field.Size);
-    _pages.back()->Write(corner, field.Size, field.Values);
-
+    const Vec2Int corner = Reserve(distances.Size);
+    _pages.back()->Write(corner, distances.Size, distances.Values);
     const Vec2 pageSize(PAGE_SIDE);
-    return {_pages.back().get(),
-            {Vec2(corner) / pageSize, Vec2(corner + field.Size) / pageSize},
-            {Vec2(raster.Corner) / RASTER_SIZE, Vec2(raster.Corner + raster.Coverage.Size) / RASTER_SIZE}};
+    return {_pages.back().get(), {Vec2(corner) / pageSize, Vec2(corner + distances.Size) / pageSize}, field.Box};
 }
 
 Vec2Int GlyphAtlas::Reserve(Vec2Int size)

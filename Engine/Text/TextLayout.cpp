@@ -26,9 +26,8 @@ std::vector<std::u32string_view> Split(std::u32string_view text, char32_t separa
 }
 
 /// Fills each line with the words that fit. Lines are broken in reading order, and only then put in display order.
-void AddWrapped(Lines& lines, std::u32string_view paragraph, float width)
+void AddWrapped(Lines& lines, std::u32string_view paragraph, float width, const Fonts& fonts)
 {
-    const Fonts& fonts = World::Get<Fonts>();
     const bool isRightToLeft = Unicode::IsRightToLeft(paragraph);
 
     lines.push_back(fonts.Shape(paragraph, isRightToLeft));
@@ -49,11 +48,12 @@ void AddWrapped(Lines& lines, std::u32string_view paragraph, float width)
 
 /// A text broken into lines for one font size.
 struct Setting {
-    Setting(std::u32string_view text, const TextStyle& style, float fontSize, float width)
+    Setting(std::u32string_view text, const TextStyle& style, float fontSize, float width,
+            const Fonts& fonts = World::Get<Fonts>())
     {
         const float lineWidth = style.Wraps ? width / fontSize - 2 * style.Outline : NO_LIMIT;
         for (const std::u32string_view paragraph : Split(text, U'\n'))
-            AddWrapped(Shaped, paragraph, lineWidth);
+            AddWrapped(Shaped, paragraph, lineWidth, fonts);
 
         const float widest = std::ranges::max_element(Shaped, {}, &ShapedLine::Width)->Width;
         Extent = {widest + 2 * style.Outline, 1 + LINE_PITCH * static_cast<float>(Shaped.size() - 1)};
@@ -119,6 +119,19 @@ TextLayout TextLayout::Of(std::string_view text, const TextStyle& style, Vec2 bo
         baseline -= LINE_PITCH;
     }
     return layout;
+}
+
+std::vector<GlyphId> TextLayout::GlyphsOf(std::string_view text, const Fonts& fonts)
+{
+    std::vector<GlyphId> glyphs;
+    if (text.empty())
+        return glyphs;
+    const TextStyle style;
+    for (const ShapedLine& line : Setting(Unicode::Decode(text), style, style.FontSize, NO_LIMIT, fonts).Shaped) {
+        for (const ShapedLine::Glyph& glyph : line.Glyphs)
+            glyphs.push_back(glyph.Id);
+    }
+    return glyphs;
 }
 
 } // namespace Engine
