@@ -31,7 +31,19 @@ private:
         float LowestFrom;
     };
 
-    explicit NearestSeeds(Vec2Int size) : _envelope(std::max(size.x, size.y)) {}
+    explicit NearestSeeds(Vec2Int size) : _envelope(std::max(size.x, size.y)), _reciprocals(_envelope.size() + 1)
+    {
+        for (std::size_t i = 1; i < _reciprocals.size(); ++i)
+            _reciprocals[i] = 1.0 / static_cast<double>(i);
+    }
+
+    /// The quotient rounded as a float division rounds it, at the cost of a multiplication. A difference of heights is
+    /// a whole number far below 2^24 and a distance a small one, so that the true quotient lies much farther from any
+    /// halfway point between two floats than the product with a double's reciprocal does from it.
+    float Divide(float heights, int distance) const
+    {
+        return static_cast<float>(static_cast<double>(heights) * _reciprocals[distance]);
+    }
 
     template <class Offset>
     void SpreadAlong(int* line, int length, int stride, Offset offsetFromLine)
@@ -47,21 +59,24 @@ private:
             Parabola next{seed, static_cast<float>(i), offset * offset, -FAR};
             for (; count > 0; --count) {
                 const Parabola& last = envelope[count - 1];
-                next.LowestFrom = ((next.Height - last.Height) / (next.Tip - last.Tip) + next.Tip + last.Tip) / 2;
+                const float slope = Divide(next.Height - last.Height, i - static_cast<int>(last.Tip));
+                next.LowestFrom = (slope + next.Tip + last.Tip) / 2;
                 if (next.LowestFrom > last.LowestFrom)
                     break;
             }
             envelope[count++] = next;
         }
 
-        for (int i = 0, lowest = 0; i < length && count > 0; ++i) {
-            while (lowest + 1 < count && envelope[lowest + 1].LowestFrom < static_cast<float>(i))
-                ++lowest;
-            line[i * stride] = envelope[lowest].Seed;
+        // Each parabola is the lowest from its own LowestFrom, exclusive, to the next one's, inclusive.
+        for (int lowest = 0, i = 0; lowest < count; ++lowest) {
+            const float end = lowest + 1 < count ? envelope[lowest + 1].LowestFrom : FAR;
+            for (; i < length && static_cast<float>(i) <= end; ++i)
+                line[i * stride] = envelope[lowest].Seed;
         }
     }
 
     std::vector<Parabola> _envelope;
+    std::vector<double> _reciprocals; ///< Of the distances along a line.
 };
 
 /// Whether the outline runs through a pixel, or along one of its sides.
@@ -100,9 +115,14 @@ std::vector<float> SignedDistances(const GreyPicture& coverage)
     }
     NearestSeeds::Spread(seeds, coverage.Size);
 
+    // Every pixel has a seed, or none has.
     std::vector<float> distances(area, -FAR);
-    for (int i = 0; i < area && seeds[i] != NONE; ++i)
-        distances[i] = glm::distance(Vec2(i % width, i / width), outline[seeds[i]]) * (pixels[i] < 128 ? -1.0f : 1.0f);
+    if (area == 0 || seeds[0] == NONE)
+        return distances;
+    for (int y = 0, i = 0; y < coverage.Size.y; ++y) {
+        for (int x = 0; x < width; ++x, ++i)
+            distances[i] = glm::distance(Vec2(x, y), outline[seeds[i]]) * (pixels[i] < 128 ? -1.0f : 1.0f);
+    }
     return distances;
 }
 
