@@ -17,8 +17,8 @@ namespace {
 
 constexpr int PAGE_SIDE = 1024;
 
-// About what shaping a character and making a glyph's field take, on a desktop core, and what a field holds until it
-// is placed. Placing it takes little beside them.
+// About what shaping a character and making a glyph's field took the main thread, on a desktop core, when it made the
+// fields itself: the pieces keep that cost (see PlanGlyphs). And what a field holds until it is placed.
 constexpr double SHAPING_MICROSECONDS = 10;
 constexpr double MAKING_MICROSECONDS = 500;
 constexpr std::size_t FIELD_BYTES = 6000;
