@@ -13,11 +13,11 @@ namespace Engine {
 /// by a static Preparation::Share, which plans the pieces when a load begins.
 namespace Preparation {
 
-/// The stages of a load, in the order in which their pieces are handed over. The data files come first, since the
-/// rest is read from them; then the glyphs, which only the main thread draws, while the workers decode the pictures;
-/// the pictures before the models, so that a model's skin is in place when the model is uploaded; the warm-ups last,
-/// so that they draw with everything else ready.
-enum class Stage { Parsing, Glyphs, Pictures, Sounds, Models, WarmUps };
+/// The stages of a load, in the order in which their pieces are handed over, and in which the workers take them up.
+/// The data files come first, since the rest is read from them; then the pictures, which are most of the workers' work,
+/// so that it begins at once, and before the models, so that a model's skin is in place when the model is uploaded; the
+/// warm-ups last, so that they draw with everything else ready.
+enum class Stage { Parsing, Pictures, Glyphs, Sounds, Models, WarmUps };
 
 /// What a load spends on handing pieces over in one frame, besides the frame's usual work. A piece that costs more has
 /// a frame to itself.
@@ -29,7 +29,8 @@ inline constexpr std::chrono::microseconds TIME_A_FRAME{8000};
 
 struct Piece {
     /// Done on a worker thread, ahead of the piece's turn: reads and decodes files, and touches nothing of the world.
-    /// May be empty. What it throws is dropped, and Finish then finds nothing made.
+    /// May be empty. What it throws is dropped, and Finish then finds nothing made. Pieces that make no Bytes may be
+    /// taken up before those ahead of them, so only a piece that makes some may wait for another's Work.
     std::function<void()> Work;
     /// Done on the main thread in the piece's turn, once Work has ended. May throw: whatever it readies is then dealt
     /// with where it is used.

@@ -8,6 +8,7 @@
 #include "Engine/Text/TextLayout.h"
 #include "Engine/Text/Unicode.h"
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <utility>
@@ -17,10 +18,11 @@ namespace {
 
 constexpr int PAGE_SIDE = 1024;
 
-// About what shaping a character and making a glyph's field took the main thread, on a desktop core, when it made the
-// fields itself: the pieces keep that cost (see PlanGlyphs). And what a field holds until it is placed.
+// About what shaping a character, making a glyph's field and placing it take, on a desktop core, and what a field holds
+// until it is placed.
 constexpr double SHAPING_MICROSECONDS = 10;
-constexpr double MAKING_MICROSECONDS = 500;
+constexpr double MAKING_MICROSECONDS = 270;
+constexpr double PLACING_MICROSECONDS = 30;
 constexpr std::size_t FIELD_BYTES = 6000;
 
 /// The printable ASCII characters, which numbers and the labels' own texts are made of, a few at a time.
@@ -49,11 +51,6 @@ std::shared_ptr<GlyphWorkshop> OpenWorkshop()
 /// The glyphs of every translation and of ASCII, so that no label makes a glyph's field in the frame that shows it.
 /// The workers make the fields, and the main thread places them as it lays the texts out. A piece costs most for the
 /// characters that no piece before it has.
-///
-/// Its whole cost stays on the main thread's side, as when the main thread made the fields itself: a load that waits
-/// for its workers fills its frames by that side alone, and its frames, and with them the game's moments in the tests
-/// and the automatic players, stay as they were. In a window, where frames are filled by measured time, the workers'
-/// share then counts as quick, and a frame may make the fields of a piece that no worker has begun.
 std::vector<Preparation::Piece> PlanGlyphs()
 {
     std::vector<std::string> texts = AsciiPieces();
@@ -74,11 +71,17 @@ std::vector<Preparation::Piece> PlanGlyphs()
                 World::Get<GlyphAtlas>().Offer(glyph, std::move(field));
             TextLayout::Of(text, {}, {});
         };
+        const double shaping = static_cast<double>(characters.size()) * SHAPING_MICROSECONDS;
+        const double making = static_cast<double>(unseen) * MAKING_MICROSECONDS;
+        const double placing = static_cast<double>(unseen) * PLACING_MICROSECONDS;
+        // Without fonts of the workers' own, the main thread would make the fields as it lays the texts out. A text
+        // may show new glyphs without new characters, joined ones, and it counts as making a field at least: its Work
+        // waits for the texts before it, so the workers must take it up in order.
         pieces.push_back({.Work = workshop ? std::function<void()>(make) : nullptr,
                           .Finish = place,
-                          .Cost = static_cast<double>(characters.size()) * SHAPING_MICROSECONDS +
-                                  static_cast<double>(unseen) * MAKING_MICROSECONDS,
-                          .Bytes = unseen * FIELD_BYTES});
+                          .Cost = shaping + placing + (workshop ? 0 : making),
+                          .WorkCost = workshop ? shaping + making : 0,
+                          .Bytes = workshop ? std::max<std::size_t>(unseen, 1) * FIELD_BYTES : 0});
     }
     return pieces;
 }

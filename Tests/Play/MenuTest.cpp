@@ -36,7 +36,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <map>
+#include <numeric>
 #include <set>
 
 namespace Tests {
@@ -233,7 +235,13 @@ TEST_F(MenuPlayTest, TheBarClimbsWhileEverythingThatCanBeShownIsMadeReadyBehindI
         return bool(GameManager::Instance);
     }));
     EXPECT_TRUE(std::ranges::is_sorted(shown));
-    EXPECT_GT(std::set(shown.begin(), shown.end()).size(), 10) << "It stands still and then jumps";
+    // What was prepared before the load began shows at once; from there the bar climbs a little every frame.
+    const auto climb = std::ranges::find_if(shown, [](float value) { return value > 0; });
+    ASSERT_NE(climb, shown.end());
+    EXPECT_GT(std::set(climb, shown.end()).size(), 5) << "It stands still";
+    std::vector<float> steps(climb, shown.end());
+    std::adjacent_difference(steps.begin(), steps.end(), steps.begin());
+    EXPECT_LT(*std::ranges::max_element(steps.begin() + 1, steps.end()), 0.05f) << "It jumps";
 
     for (const std::string& path : options.Files->List("", ".yaml"))
         EXPECT_TRUE(options.Files->IsParsed(path)) << path;
