@@ -10,7 +10,8 @@
 namespace Engine {
 
 PieceWorkers::PieceWorkers(std::shared_ptr<const std::vector<Preparation::Piece>> plan)
-    : _plan(std::move(plan)), _hasWorked(std::make_unique<std::atomic<bool>[]>(_plan->size()))
+    : _plan(std::move(plan)), _hasWorked(std::make_unique<std::atomic<bool>[]>(_plan->size())),
+      _isTaken(_plan->size(), false)
 {
     for (int worker = Count(); worker > 0; --worker)
         _threads.emplace_back([this] { Run(); });
@@ -70,34 +71,48 @@ void PieceWorkers::Run()
 
     std::unique_lock lock(_mutex);
     while (true) {
-        while (!_isStopping && _next < _plan->size() && !HasRoom()) {
+        std::optional<std::size_t> piece;
+        while (!_isStopping && _next < _plan->size() && !(piece = NextToTake())) {
             ++_workersWaitingForRoom;
             _canStart.wait(lock);
             --_workersWaitingForRoom;
         }
-        if (_isStopping || _next == _plan->size())
+        if (_isStopping || !piece)
             return;
-        Work(lock);
+        Work(*piece, lock);
     }
 }
 
 bool PieceWorkers::WorkHere(double mostCost)
 {
     std::unique_lock lock(_mutex);
-    if (_next == _plan->size() || !HasRoom() || (*_plan)[_next].WorkCost > mostCost)
+    const std::optional<std::size_t> piece = NextToTake();
+    if (!piece || (*_plan)[*piece].WorkCost > mostCost)
         return false;
-    Work(lock);
+    Work(*piece, lock);
     return true;
 }
 
-bool PieceWorkers::HasRoom() const
+std::optional<std::size_t> PieceWorkers::NextToTake()
 {
-    return _bytesAhead == 0 || _bytesAhead + (*_plan)[_next].Bytes <= BYTES_AHEAD;
+    if (_next == _plan->size())
+        return std::nullopt;
+    if (_bytesAhead == 0 || _bytesAhead + (*_plan)[_next].Bytes <= BYTES_AHEAD)
+        return _next;
+    // Every piece before this cursor is taken or makes bytes, and it only moves on.
+    _nextWithoutBytes = std::max(_nextWithoutBytes, _next + 1);
+    while (_nextWithoutBytes < _plan->size() && (_isTaken[_nextWithoutBytes] || (*_plan)[_nextWithoutBytes].Bytes > 0))
+        ++_nextWithoutBytes;
+    if (_nextWithoutBytes == _plan->size())
+        return std::nullopt;
+    return _nextWithoutBytes;
 }
 
-void PieceWorkers::Work(std::unique_lock<std::mutex>& lock)
+void PieceWorkers::Work(std::size_t piece, std::unique_lock<std::mutex>& lock)
 {
-    const std::size_t piece = _next++;
+    _isTaken[piece] = true;
+    while (_next < _plan->size() && _isTaken[_next])
+        ++_next;
     _bytesAhead += (*_plan)[piece].Bytes;
     lock.unlock();
     if (const std::function<void()>& work = (*_plan)[piece].Work) {

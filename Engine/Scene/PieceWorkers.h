@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -14,8 +15,9 @@ namespace Engine {
 
 /// Does the Work of a plan's pieces on threads of its own, in the plan's order, while the main thread hands over the
 /// pieces whose Work has ended. The workers run ahead only as far as the bytes that are made and not yet handed over
-/// allow, so that decoding many pictures at once does not raise the peak of memory. A scene load owns it; destroying it
-/// waits for the Work that has begun.
+/// allow, so that decoding many pictures at once does not raise the peak of memory; while the next piece waits for
+/// room, they take up the next of those that make no bytes. A scene load owns it; destroying it waits for the Work that
+/// has begun.
 class PieceWorkers {
 public:
     /// What may be made and not yet handed over, unless it is a single piece.
@@ -41,16 +43,19 @@ public:
 
 private:
     void Run();
-    bool HasRoom() const;
+    /// With the lock held: the next piece in order if there is room for it, or else the next that makes no bytes.
+    std::optional<std::size_t> NextToTake();
     /// With the lock held, and then released while the piece's Work runs.
-    void Work(std::unique_lock<std::mutex>& lock);
+    void Work(std::size_t piece, std::unique_lock<std::mutex>& lock);
 
     std::shared_ptr<const std::vector<Preparation::Piece>> _plan;
     std::unique_ptr<std::atomic<bool>[]> _hasWorked; ///< Read without the lock, so that the main thread never waits.
     std::mutex _mutex;
     std::condition_variable _canStart; ///< For the workers.
     std::condition_variable _worked;   ///< For the main thread.
-    std::size_t _next = 0;
+    std::vector<bool> _isTaken;
+    std::size_t _next = 0;             ///< The first piece that is not taken.
+    std::size_t _nextWithoutBytes = 0; ///< No piece between _next and this makes no bytes and is not taken.
     std::size_t _bytesAhead = 0;
     int _workersWaitingForRoom = 0;
     bool _isMainWaiting = false;

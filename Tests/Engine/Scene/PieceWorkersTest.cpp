@@ -1,0 +1,44 @@
+#include "Engine/Scene/PieceWorkers.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+using namespace Engine;
+
+namespace {
+
+/// Whether the piece's Work ends within a few seconds, so that a fault fails the test rather than hanging it.
+bool EndsSoon(const PieceWorkers& workers, std::size_t piece)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!workers.HasWorked(piece) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return workers.HasWorked(piece);
+}
+
+} // namespace
+
+TEST(PieceWorkersTest, APieceWaitingForRoomHoldsUpOnlyThoseThatMakeBytes)
+{
+    const auto work = [] {};
+    auto plan = std::make_shared<std::vector<Preparation::Piece>>(std::vector<Preparation::Piece>{
+        {.Work = work, .Bytes = PieceWorkers::BYTES_AHEAD},
+        {.Work = work, .Bytes = 1},
+        {.Work = work, .Bytes = 1},
+        {.Work = work},
+        {.Work = work, .Bytes = 1},
+        {.Work = work},
+    });
+    PieceWorkers workers(plan);
+
+    ASSERT_TRUE(EndsSoon(workers, 0));
+    EXPECT_TRUE(EndsSoon(workers, 3));
+    EXPECT_TRUE(EndsSoon(workers, 5));
+    EXPECT_FALSE(workers.HasWorked(1) || workers.HasWorked(2) || workers.HasWorked(4)) << "There is no room for them";
+
+    workers.Release(0);
+    for (const std::size_t piece : {1, 2, 4})
+        EXPECT_TRUE(EndsSoon(workers, piece)) << piece;
+}
