@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -35,9 +36,9 @@ public:
 
     const std::filesystem::path& File() const { return _file; }
 
-    /// What was decoded ahead, if anything.
-    const std::optional<Sound>& Decoded() const { return _decoded; }
     void SetDecoded(Sound sound) { _decoded = std::move(sound); }
+    /// What was decoded ahead, if anything, for the one that keeps it from now on: the clip no longer holds it.
+    std::optional<Sound> TakeDecoded() { return std::exchange(_decoded, std::nullopt); }
 
 private:
     void OnLoad() override;

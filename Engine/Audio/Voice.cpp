@@ -30,20 +30,21 @@ bool Fill(ALuint buffer, VorbisReader& reader, int frameCount)
 
 } // namespace
 
-const AlBuffer& ClipBuffers::Of(const AudioClip& clip)
+const AlBuffer& ClipBuffers::Of(AudioClip& clip)
 {
     const auto [entry, isNew] = _buffers.try_emplace(clip.File());
-    if (isNew && clip.Decoded())
-        Fill(entry->second.Name(), *clip.Decoded());
-    else if (isNew)
-        Fill(entry->second.Name(), AudioClip::Decode(clip.File()));
+    if (!isNew)
+        return entry->second;
+    // The buffer keeps a copy of its own, so the clip's samples would only be held twice.
+    const std::optional<AudioClip::Sound> decoded = clip.TakeDecoded();
+    Fill(entry->second.Name(), decoded ? *decoded : AudioClip::Decode(clip.File()));
     return entry->second;
 }
 
 Voice::Voice(const AudioSource& source, ClipBuffers& buffers)
     : _source(source), _playback(source.CurrentPlayback()), _loops(source.Loops())
 {
-    const AudioClip& clip = *_playback->Clip;
+    AudioClip& clip = *_playback->Clip;
     if (clip.IsStreamed()) {
         for (const AlBuffer& buffer : _stream.emplace(clip).Buffers)
             QueueNextPiece(buffer.Name());

@@ -13,7 +13,7 @@ namespace Engine {
 /// The short clips that have been heard, decoded. The AudioOutput keeps them for as long as its device is open.
 class ClipBuffers {
 public:
-    const AlBuffer& Of(const AudioClip& clip);
+    const AlBuffer& Of(AudioClip& clip);
 
 private:
     std::map<std::filesystem::path, AlBuffer> _buffers;

@@ -2,6 +2,7 @@
 
 #include "Engine/Audio/AudioOutput.h"
 #include "Engine/Audio/AudioSource.h"
+#include "Engine/Core/WorkTally.h"
 
 #include <gmock/gmock.h>
 
@@ -120,6 +121,19 @@ TEST_F(AudioTest, AClipIsHeardOnceAndEndsOnTheWorldsClock)
     Listen(0.2);
     EXPECT_FALSE(source.IsPlaying());
     EXPECT_LT(Loudness(Listen(0.5)), 1e-6f);
+}
+
+TEST_F(AudioTest, AClipDecodedAheadIsHeldOnlyByTheOutputOnceHeardAndIsNotDecodedAgain)
+{
+    AudioClip& clip = *Assets::Load<AudioClip>(JINGLE);
+    clip.SetDecoded(AudioClip::Decode(clip.File()));
+    const int decodings = WorkTally::CountOf(WorkTally::Kind::Decoding);
+
+    const float first = Loudness(ListenTo(JINGLE));
+    EXPECT_GT(first, 0.01f);
+    EXPECT_FALSE(clip.TakeDecoded()) << "The clip still holds the samples that the output holds";
+    EXPECT_NEAR(Loudness(ListenTo(JINGLE)), first, first * 0.01f);
+    EXPECT_EQ(WorkTally::CountOf(WorkTally::Kind::Decoding), decodings);
 }
 
 TEST_F(AudioTest, MutingSilencesASourceWithoutStoppingIt)
