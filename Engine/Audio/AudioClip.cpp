@@ -36,8 +36,9 @@ std::vector<Preparation::Piece> PlanSounds()
         const auto bytes = static_cast<double>(content.FileSize(path, AudioClip::FILE_EXTENSION));
         const auto sound = std::make_shared<std::optional<AudioClip::Sound>>();
         const auto decode = [sound, file = file.value_or("")] {
-            if (VorbisReader(file).Seconds() <= AudioClip::LONGEST_DECODED)
-                *sound = AudioClip::Decode(file);
+            VorbisReader reader(file);
+            if (reader.Seconds() <= AudioClip::LONGEST_DECODED)
+                *sound = AudioClip::Decode(reader);
         };
         const auto handOver = [sound, path = std::move(path)] {
             if (!*sound)
@@ -62,8 +63,13 @@ const Preparation::Share SOUNDS(Preparation::Stage::Sounds, PlanSounds);
 
 AudioClip::Sound AudioClip::Decode(const std::filesystem::path& file)
 {
-    WorkTally::Add(WorkTally::Kind::Decoding);
     VorbisReader reader(file);
+    return Decode(reader);
+}
+
+AudioClip::Sound AudioClip::Decode(VorbisReader& reader)
+{
+    WorkTally::Add(WorkTally::Kind::Decoding);
     return {reader.Channels(), reader.Rate(), reader.Seconds(), reader.Read(reader.FrameCount())};
 }
 

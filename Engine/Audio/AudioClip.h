@@ -10,6 +10,8 @@
 
 namespace Engine {
 
+class VorbisReader;
+
 /// An Ogg Vorbis file. A short one is decoded whole: by a load, ahead, or else when it is first heard. A long one is
 /// streamed.
 class AudioClip final : public Asset {
@@ -29,6 +31,8 @@ public:
     /// Touches nothing else, so that any thread may call it. Throws std::invalid_argument for a file that is not Ogg
     /// Vorbis.
     static Sound Decode(const std::filesystem::path& file);
+    /// The same, from a reader that has read nothing yet.
+    static Sound Decode(VorbisReader& reader);
 
     /// Seconds. Known without a sound device.
     float Length() const { return _length; }
