@@ -8,9 +8,9 @@
 namespace Engine {
 
 /// Work that readies what the game will show, so that no frame in which something first appears has to read, build or
-/// upload it. A scene load does it in pieces before the scene replaces the old one: worker threads do what needs
-/// nothing of the world, ahead, and the main thread hands it over a frame's worth at a time. Facilities add their share
-/// by a static Preparation::Share, which plans the pieces when a load begins.
+/// upload it. A scene load does it in pieces before the scene replaces the old one, unless it was begun ahead: worker
+/// threads do what needs nothing of the world, ahead, and the main thread hands it over a frame's worth at a time.
+/// Facilities add their share by a static Preparation::Share, which plans the pieces when the preparation begins.
 namespace Preparation {
 
 /// The stages of a load, in the order in which their pieces are handed over, and in which the workers take them up.
