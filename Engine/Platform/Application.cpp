@@ -20,6 +20,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstdlib>
 #include <optional>
 #include <random>
 
@@ -174,7 +175,7 @@ std::filesystem::path FindContentFolder()
     return folder;
 }
 
-void SetUpMemory()
+void SetUpProcess()
 {
     // The load's workers decode pictures that the main thread frees. Left to itself, the allocator would take the
     // first large block that is freed as a sign to keep the later ones in each worker's heap, where tens of megabytes
@@ -183,11 +184,17 @@ void SetUpMemory()
     // every frame system calls.
     constexpr int MAPPED_BYTES = 1 << 20;
     mallopt(M_MMAP_THRESHOLD, MAPPED_BYTES);
+
+    // The sound is mixed on OpenAL's loopback device and played through SDL, so none of OpenAL's own outputs is used.
+    // Looking for them at its first call would start a sound server's client, with threads and memory of its own, and
+    // take a JACK server's lock, which a process killed meanwhile leaves held for every later start. Set while no other
+    // thread runs, since they may read the environment; a setting of the player's own is kept.
+    setenv("ALSOFT_DRIVERS", "null", 0);
 }
 
 int RunApplication(const ApplicationOptions& options)
 {
-    SetUpMemory();
+    SetUpProcess();
     isAskedToEnd = false;
     for (const int signal : {SIGINT, SIGTERM})
         std::signal(signal, [](int) { isAskedToEnd = true; });

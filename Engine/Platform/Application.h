@@ -22,9 +22,9 @@ struct ApplicationOptions {
 /// The folder `content` beside the running executable. Throws std::runtime_error when it is missing.
 std::filesystem::path FindContentFolder();
 
-/// Sets up the process's memory as the game runs, before anything large is allocated: RunApplication does it, and
-/// whatever measures the game as it runs.
-void SetUpMemory();
+/// Sets up the process's memory and its sound library as the game runs, before anything large is allocated and before
+/// any other thread starts: RunApplication does it, and whatever measures the game as it runs.
+void SetUpProcess();
 
 /// Opens the window and the devices, and runs a world until the window is closed or a signal asks it to end.
 /// Gives the process's exit status: 0, or 1 after logging one line about what is missing.

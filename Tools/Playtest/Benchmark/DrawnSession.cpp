@@ -86,7 +86,7 @@ double Play(Session& session)
 bool RunDrawnSession(std::FILE* out)
 {
     // Its process and its load run as the window's do, the load without waiting for the workers.
-    SetUpMemory();
+    SetUpProcess();
     SessionOptions options = SessionOptions::AtLevel(SAVED_LEVEL);
     options.LoadsWaitForWorkers = false;
     Session session(options);
