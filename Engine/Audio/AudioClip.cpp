@@ -7,6 +7,8 @@
 #include "Engine/Scene/Preparation.h"
 #include "Engine/Scene/World.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <map>
 #include <memory>
 
@@ -19,6 +21,15 @@ namespace {
 /// About what decoding takes on a desktop core, on a worker, and handing the sound over.
 constexpr double DECODING_MICROSECONDS_A_BYTE = 0.1;
 constexpr double HANDING_MICROSECONDS = 50;
+
+/// At most what a file's decoded sound takes, which bounds how far the workers run ahead: the game's short sounds take
+/// two to ten times their files, and none more than the longest that is decoded, in stereo at 48 kHz.
+std::size_t DecodedBytesAtMost(std::uintmax_t fileBytes)
+{
+    constexpr std::uintmax_t DECODED_A_FILE_BYTE = 10;
+    constexpr auto LONGEST = static_cast<std::uintmax_t>(AudioClip::LONGEST_DECODED * 48000 * 2 * sizeof(std::int16_t));
+    return static_cast<std::size_t>(std::min(fileBytes * DECODED_A_FILE_BYTE, LONGEST));
+}
 
 /// Sounds decoded ahead for clips that are not loaded yet. Each clip takes its own as it loads, and then has no file to
 /// read: opening one to learn its length takes longer than the rest of a clip's load.
@@ -33,7 +44,7 @@ std::vector<Preparation::Piece> PlanSounds()
     std::vector<Preparation::Piece> pieces;
     for (std::string& path : content.List("", AudioClip::FILE_EXTENSION)) {
         const std::optional<std::filesystem::path> file = content.FindFile(path, AudioClip::FILE_EXTENSION);
-        const auto bytes = static_cast<double>(content.FileSize(path, AudioClip::FILE_EXTENSION));
+        const std::uintmax_t bytes = content.FileSize(path, AudioClip::FILE_EXTENSION);
         const auto sound = std::make_shared<std::optional<AudioClip::Sound>>();
         const auto decode = [sound, file = file.value_or("")] {
             VorbisReader reader(file);
@@ -52,7 +63,8 @@ std::vector<Preparation::Piece> PlanSounds()
         pieces.push_back({.Work = decode,
                           .Finish = handOver,
                           .Cost = HANDING_MICROSECONDS,
-                          .WorkCost = bytes * DECODING_MICROSECONDS_A_BYTE});
+                          .WorkCost = static_cast<double>(bytes) * DECODING_MICROSECONDS_A_BYTE,
+                          .Bytes = DecodedBytesAtMost(bytes)});
     }
     return pieces;
 }
