@@ -104,6 +104,16 @@ Picture Halve(const Picture& picture)
     return half;
 }
 
+/// A cell with room made for all its levels. The maths types' zeroing constructors may throw, as far as the compiler
+/// knows, so a growing vector copies its pictures rather than moving them: the largest level would be held twice.
+PictureCell CellOf(Vec2Int pictureSize, Picture largest)
+{
+    PictureCell cell{pictureSize, {}};
+    cell.Levels.reserve(PictureCell::LEVELS);
+    cell.Levels.push_back(std::move(largest));
+    return cell;
+}
+
 void AddMipmaps(PictureCell& cell)
 {
     for (int level = 1; level < PictureCell::LEVELS; ++level)
@@ -116,17 +126,15 @@ PictureCell LargestLevelOf(const std::filesystem::path& file)
     const DecodedPng png(file);
     const Vec2Int size = png.Size();
     const std::ptrdiff_t stride = std::ptrdiff_t{size.x} * CHANNELS;
-    PictureCell cell{size, {}};
-    cell.Levels.push_back(Padded(size, png.RowsFromTop() + (size.y - 1) * stride, -stride));
-    return cell;
+    return CellOf(size, Padded(size, png.RowsFromTop() + (size.y - 1) * stride, -stride));
 }
 
 } // namespace
 
 PictureCell PictureCell::Of(Picture picture)
 {
-    PictureCell cell{picture.Size, {}};
-    cell.Levels.push_back(Padded(picture.Size, picture.Rgba.data(), std::ptrdiff_t{picture.Size.x} * CHANNELS));
+    PictureCell cell =
+        CellOf(picture.Size, Padded(picture.Size, picture.Rgba.data(), std::ptrdiff_t{picture.Size.x} * CHANNELS));
     picture = {};
     AddMipmaps(cell);
     return cell;
