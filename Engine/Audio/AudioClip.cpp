@@ -82,7 +82,10 @@ AudioClip::Sound AudioClip::Decode(const std::filesystem::path& file)
 AudioClip::Sound AudioClip::Decode(VorbisReader& reader)
 {
     WorkTally::Add(WorkTally::Kind::Decoding);
-    return {reader.Channels(), reader.Rate(), reader.Seconds(), reader.Read(reader.FrameCount())};
+    Sound sound{reader.Channels(), reader.Rate(), reader.Seconds(), {}};
+    sound.Samples.resize(static_cast<std::size_t>(reader.FrameCount() * reader.Channels()));
+    sound.Samples.resize(reader.ReadInto(sound.Samples));
+    return sound;
 }
 
 void AudioClip::OnLoad()

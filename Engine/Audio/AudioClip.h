@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/PageAllocator.h"
 #include "Engine/Data/Asset.h"
 
 #include <cstdint>
@@ -20,12 +21,13 @@ public:
     /// Seconds: a longer clip is streamed.
     static constexpr float LONGEST_DECODED = 8;
 
-    /// A whole clip, decoded.
+    /// A whole clip, decoded. Its samples are decoded on a worker, and freed on the main thread once the sound output
+    /// holds a copy: in pages of their own, they leave no hole in the worker's heap.
     struct Sound {
         int Channels = 0;
         int Rate = 0;
-        float Seconds = 0;                 ///< As the file gives it.
-        std::vector<std::int16_t> Samples; ///< Interleaved.
+        float Seconds = 0;                                              ///< As the file gives it.
+        std::vector<std::int16_t, PageAllocator<std::int16_t>> Samples; ///< Interleaved.
     };
 
     /// Touches nothing else, so that any thread may call it. Throws std::invalid_argument for a file that is not Ogg

@@ -3,6 +3,7 @@
 #include "Engine/Core/Time.h"
 
 #include <algorithm>
+#include <span>
 
 namespace Engine {
 namespace {
@@ -12,19 +13,24 @@ constexpr float FADE_OUT_SECONDS = 0.06f;
 /// A group may lift what plays through it, by up to 12 dB: the limiter on the output keeps the sum under its ceiling.
 constexpr float LOUDEST_GAIN = 4;
 
+void Fill(ALuint buffer, int channels, int rate, std::span<const std::int16_t> samples)
+{
+    alBufferData(buffer, channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                 static_cast<ALsizei>(samples.size_bytes()), rate);
+}
+
 void Fill(ALuint buffer, const AudioClip::Sound& sound)
 {
-    alBufferData(buffer, sound.Channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, sound.Samples.data(),
-                 static_cast<ALsizei>(sound.Samples.size() * sizeof(std::int16_t)), sound.Rate);
+    Fill(buffer, sound.Channels, sound.Rate, sound.Samples);
 }
 
 /// False when the reader has nothing left.
 bool Fill(ALuint buffer, VorbisReader& reader, int frameCount)
 {
-    AudioClip::Sound piece{.Channels = reader.Channels(), .Rate = reader.Rate(), .Samples = reader.Read(frameCount)};
-    if (piece.Samples.empty())
+    const std::vector<std::int16_t> piece = reader.Read(frameCount);
+    if (piece.empty())
         return false;
-    Fill(buffer, piece);
+    Fill(buffer, reader.Channels(), reader.Rate(), piece);
     return true;
 }
 

@@ -31,11 +31,16 @@ float VorbisReader::Seconds() const
 
 std::vector<std::int16_t> VorbisReader::Read(int frameCount)
 {
-    const int capacity = frameCount * _channels;
-    std::vector<std::int16_t> samples(capacity);
-    const int frames = stb_vorbis_get_samples_short_interleaved(_decoder.get(), _channels, samples.data(), capacity);
-    samples.resize(frames * _channels);
+    std::vector<std::int16_t> samples(static_cast<std::size_t>(frameCount * _channels));
+    samples.resize(ReadInto(samples));
     return samples;
+}
+
+std::size_t VorbisReader::ReadInto(std::span<std::int16_t> samples)
+{
+    const int frames = stb_vorbis_get_samples_short_interleaved(_decoder.get(), _channels, samples.data(),
+                                                                static_cast<int>(samples.size()));
+    return static_cast<std::size_t>(frames * _channels);
 }
 
 void VorbisReader::Rewind()

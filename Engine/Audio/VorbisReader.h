@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <vector>
 
 struct stb_vorbis;
@@ -22,6 +23,8 @@ public:
 
     /// The interleaved samples of the next frames: fewer near the end, and none after it.
     std::vector<std::int16_t> Read(int frameCount);
+    /// The same, into the samples given, as many frames as they hold; gives the count of samples read.
+    std::size_t ReadInto(std::span<std::int16_t> samples);
     void Rewind();
 
 private:
