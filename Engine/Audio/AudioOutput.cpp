@@ -33,7 +33,8 @@ std::unique_ptr<AudioOutput> AudioOutput::Open(int channelCount, int rate)
     if (!device->Handle)
         return nullptr;
 
-    // Nothing is placed in space, so headphones get the plain mix too.
+    // Nothing is placed in space, so headphones get the plain mix too. No sound is sent to an effect: every voice's
+    // room for sends would be most of a megabyte in all.
     const ALCint attributes[] = {ALC_FREQUENCY,
                                  rate,
                                  ALC_FORMAT_CHANNELS_SOFT,
@@ -42,6 +43,8 @@ std::unique_ptr<AudioOutput> AudioOutput::Open(int channelCount, int rate)
                                  ALC_FLOAT_SOFT,
                                  ALC_HRTF_SOFT,
                                  ALC_FALSE,
+                                 ALC_MAX_AUXILIARY_SENDS,
+                                 0,
                                  0};
     device->Context.reset(alcCreateContext(device->Handle.get(), attributes));
     if (!device->Context || !alcMakeContextCurrent(device->Context.get()))
