@@ -11,10 +11,11 @@ namespace Engine {
 namespace {
 
 /// Files count their rows from the top.
-std::vector<std::uint8_t> FlipRows(const std::uint8_t* rgba, Vec2Int size)
+template <class Rows>
+Rows FlipRows(const std::uint8_t* rgba, Vec2Int size)
 {
     const std::ptrdiff_t stride = std::ptrdiff_t{size.x} * Picture::CHANNELS;
-    std::vector<std::uint8_t> flipped(stride * size.y);
+    Rows flipped(stride * size.y);
     for (int row = 0; row < size.y; ++row)
         std::copy_n(rgba + row * stride, stride, flipped.end() - (row + 1) * stride);
     return flipped;
@@ -29,13 +30,13 @@ std::vector<std::uint8_t> FlipRows(const std::uint8_t* rgba, Vec2Int size)
 
 Picture Picture::Blank(Vec2Int size)
 {
-    return {size, std::vector<std::uint8_t>(static_cast<std::size_t>(size.x) * size.y * CHANNELS)};
+    return {size, Pixels(static_cast<std::size_t>(size.x) * size.y * CHANNELS)};
 }
 
 Picture Picture::LoadPng(const std::filesystem::path& file)
 {
     const DecodedPng png(file);
-    return {png.Size(), FlipRows(png.RowsFromTop(), png.Size())};
+    return {png.Size(), FlipRows<Pixels>(png.RowsFromTop(), png.Size())};
 }
 
 Vec2Int Picture::SizeOfPng(const std::filesystem::path& file)
@@ -54,7 +55,7 @@ void Picture::SavePng(const std::filesystem::path& file) const
 
 std::vector<std::uint8_t> Picture::RowsFromTop() const
 {
-    return FlipRows(Rgba.data(), Size);
+    return FlipRows<std::vector<std::uint8_t>>(Rgba.data(), Size);
 }
 
 Color Picture::At(int x, int y) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Math.h"
+#include "Engine/Core/PageAllocator.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -9,12 +10,14 @@
 
 namespace Engine {
 
-/// Pixels in memory: four bytes each, rows from the bottom.
+/// Pixels in memory: four bytes each, rows from the bottom. They are decoded on the load's workers and freed on the
+/// main thread once uploaded: in pages of their own, they leave no holes in the workers' heaps.
 struct Picture {
     static constexpr int CHANNELS = 4;
+    using Pixels = std::vector<std::uint8_t, PageAllocator<std::uint8_t>>;
 
     Vec2Int Size;
-    std::vector<std::uint8_t> Rgba;
+    Pixels Rgba;
 
     /// All transparent black.
     static Picture Blank(Vec2Int size);
