@@ -16,8 +16,8 @@ namespace Preparation {
 /// The stages of a load, in the order in which their pieces are handed over, and in which the workers take them up.
 /// The data files come first, since the rest is read from them; then the pictures, which are most of the workers' work,
 /// so that it begins at once, and before the models, so that a model's skin is in place when the model is uploaded; the
-/// sounds after the pictures, which they would otherwise be held beside, when the load holds the most; the warm-ups
-/// last, so that they draw with everything else ready.
+/// sounds after the pictures, counting their bytes so that the workers do not decode them early and hold them beside
+/// the pictures, when the load holds the most; the warm-ups last, so that they draw with everything else ready.
 enum class Stage { Parsing, Pictures, Glyphs, Sounds, Models, WarmUps };
 
 /// What a load spends on handing pieces over in one frame, besides the frame's usual work. A piece that costs more has
