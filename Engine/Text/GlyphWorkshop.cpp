@@ -28,7 +28,10 @@ GlyphWorkshop::Fields GlyphWorkshop::Make(std::size_t turn, std::string_view tex
         passTurn();
     }
 
+    // The maths types' constructors may throw, as far as the compiler knows, so a growing list would copy each field
+    // and raster it holds rather than move it.
     Fields fields;
+    fields.reserve(rasters.size());
     for (const auto& [glyph, raster] : rasters)
         fields.emplace_back(glyph, GlyphAtlas::FieldOf(raster));
     return fields;
@@ -38,8 +41,10 @@ std::vector<std::pair<GlyphId, Fonts::Raster>> GlyphWorkshop::Claim(std::string_
 {
     if (!_fonts)
         _fonts.emplace(_files);
+    const std::vector<GlyphId> glyphs = TextLayout::GlyphsOf(text, *_fonts);
     std::vector<std::pair<GlyphId, Fonts::Raster>> rasters;
-    for (const GlyphId glyph : TextLayout::GlyphsOf(text, *_fonts)) {
+    rasters.reserve(glyphs.size());
+    for (const GlyphId glyph : glyphs) {
         if (_claimed.insert(glyph).second)
             rasters.emplace_back(glyph, _fonts->Rasterise(glyph, GlyphAtlas::MARGIN));
     }
