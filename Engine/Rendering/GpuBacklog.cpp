@@ -111,6 +111,15 @@ const std::vector<PictureToLayOut>& GpuBacklog::PicturesToShow()
     return *_picturesToShow;
 }
 
+void GpuBacklog::Add(AssetRef<Texture> picture, std::unique_ptr<PictureCell> cell)
+{
+    PictureToPlace toPlace{std::move(picture), std::move(cell)};
+    if (const std::shared_ptr<const Placer> place = _placer.lock())
+        (*place)(std::move(toPlace));
+    else
+        _pictures.push_back(std::move(toPlace));
+}
+
 std::optional<std::vector<PictureToLayOut>> GpuBacklog::TakeLayout()
 {
     if (std::exchange(_isLaidOut, true))

@@ -5,6 +5,7 @@
 #include "Engine/Rendering/Texture.h"
 #include "Engine/Scene/Preparation.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -15,8 +16,9 @@ namespace Engine {
 
 /// What the renderer takes at its next draw, ahead of the frame that first shows it: the pictures that its atlas is to
 /// lay out at its first draw, pictures to place in it and models to upload, and the shader variants to draw once, so
-/// that their first real draw finds them ready. The World owns it. Scene loads fill it with the whole content's; a
-/// world that is never drawn only collects them.
+/// that their first real draw finds them ready. Once the renderer has laid its atlas out, it places pictures as they
+/// come instead. The World owns it. Scene loads fill it with the whole content's; a world that is never drawn only
+/// collects them.
 class GpuBacklog {
 public:
     struct PictureToPlace {
@@ -41,10 +43,12 @@ public:
     /// but those left out, and those that only the scene shown now names, such as the boot's background.
     const std::vector<PictureToLayOut>& PicturesToShow();
 
-    void Add(AssetRef<Texture> picture, std::unique_ptr<PictureCell> cell = {})
-    {
-        _pictures.push_back({std::move(picture), std::move(cell)});
-    }
+    /// Places a picture in the renderer's atlas.
+    using Placer = std::function<void(PictureToPlace)>;
+
+    /// Placed at once where a renderer has set its placer, so that the cell is uploaded, and freed, in the frame that
+    /// hands it over, before the load's workers make more.
+    void Add(AssetRef<Texture> picture, std::unique_ptr<PictureCell> cell = {});
     void Add(AssetRef<Model> model) { _models.push_back({model, model->TakeMesh()}); }
     void Add(WarmUp warmUp) { _warmUps.push_back(std::move(warmUp)); }
 
@@ -63,11 +67,15 @@ public:
     bool IsDrawn() const { return _isDrawn; }
     void SetDrawn() { _isDrawn = true; }
 
+    /// Set by the renderer once its atlas is laid out; its end lets go of it.
+    void PlaceWith(std::weak_ptr<const Placer> placer) { _placer = std::move(placer); }
+
 private:
     std::optional<std::vector<PictureToLayOut>> _picturesToShow;
     std::vector<PictureToLayOut> _shownOnlyNow;
     bool _isLaidOut = false;
     std::vector<PictureToPlace> _pictures;
+    std::weak_ptr<const Placer> _placer;
     std::vector<ModelToUpload> _models;
     std::vector<WarmUp> _warmUps;
     std::set<std::string, std::less<>> _leftOut;

@@ -77,19 +77,26 @@ void Warm(const std::vector<GpuBacklog::WarmUp>& warmUps, MeshPass& meshes, Quad
     glDisable(GL_DEPTH_TEST);
 }
 
-/// Whatever the load has left for the GPU, before the world is drawn.
-void TakeBacklog(Atlas& pictures, MeshPass& meshes, QuadPass& quads)
+void Place(Atlas& pictures, GpuBacklog::PictureToPlace picture)
+{
+    if (picture.Cell)
+        pictures.PlaceOf(*picture.Texture, std::move(*picture.Cell));
+    else
+        pictures.PlaceOf(picture.Texture.get());
+}
+
+/// Whatever the load has left for the GPU, before the world is drawn. From then on, the pictures that it hands over
+/// are placed at once.
+void TakeBacklog(Atlas& pictures, MeshPass& meshes, QuadPass& quads,
+                 const std::shared_ptr<const GpuBacklog::Placer>& placer)
 {
     GpuBacklog& backlog = World::Get<GpuBacklog>();
     backlog.SetDrawn();
     if (auto layout = backlog.TakeLayout())
         pictures.LayOut(std::move(*layout));
-    for (GpuBacklog::PictureToPlace& picture : backlog.TakePictures()) {
-        if (picture.Cell)
-            pictures.PlaceOf(*picture.Texture, std::move(*picture.Cell));
-        else
-            pictures.PlaceOf(picture.Texture.get());
-    }
+    for (GpuBacklog::PictureToPlace& picture : backlog.TakePictures())
+        Place(pictures, std::move(picture));
+    backlog.PlaceWith(placer);
     for (const GpuBacklog::ModelToUpload& model : backlog.TakeModels())
         meshes.UploadModel(*model.Shape, model.Triangles);
     if (const std::vector<GpuBacklog::WarmUp> warmUps = backlog.TakeWarmUps(); !warmUps.empty())
@@ -103,6 +110,9 @@ struct Renderer::Passes {
     Atlas Pictures;
     MeshPass Meshes{Pictures};
     QuadPass Quads{Pictures};
+    /// Lent to the world's backlog, which places pictures with it while this lives.
+    std::shared_ptr<const GpuBacklog::Placer> Placer = std::make_shared<const GpuBacklog::Placer>(
+        [&pictures = Pictures](GpuBacklog::PictureToPlace picture) { Place(pictures, std::move(picture)); });
 };
 
 Vec2Int FitScreen(Vec2Int framebufferSize)
@@ -116,12 +126,12 @@ Renderer::~Renderer() = default;
 
 DrawStatistics Renderer::Draw(Vec2Int framebufferSize)
 {
-    auto& [queue, pictures, meshes, quads] = *_passes;
+    auto& [queue, pictures, meshes, quads, placer] = *_passes;
     queue.Gather();
     pictures.ForgetDead();
     meshes.ForgetDead();
     quads.ForgetDead();
-    TakeBacklog(pictures, meshes, quads);
+    TakeBacklog(pictures, meshes, quads, placer);
 
     const Camera* camera = queue.View();
     const Vec2Int screenSize = World::Get<Screen>().Size;

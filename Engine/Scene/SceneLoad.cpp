@@ -137,11 +137,11 @@ private:
         }
     }
 
-    /// Hands over the pieces whose turn it is, as far as the frame's budget goes, and no more bytes than the workers
-    /// may hold, since what is handed over is kept until the next draw. Waiting for the workers, the budget is the
-    /// pieces' estimated cost, so that the load lasts as many frames on any machine. In a window, where nothing
+    /// Hands over the pieces whose turn it is, as far as the frame's budget goes. Waiting for the workers, the budget
+    /// is the pieces' estimated cost, so that the load lasts as many frames on any machine. In a window, where nothing
     /// depends on that, it is measured time; when the workers have not done the next piece, the frame does the Work of
-    /// those that they have not begun while its time lasts, and then ends early.
+    /// those that they have not begun while its time lasts, and then ends early. What a piece hands over is uploaded
+    /// as it is handed over, once the renderer has drawn, so each lets the workers run further ahead at once.
     static void Prepare(Preparing& preparing)
     {
         const bool waits = World::Current().Options().LoadsWaitForWorkers;
@@ -151,13 +151,11 @@ private:
             return std::chrono::duration<double, std::micro>(budget - (Clock::now() - start)).count();
         };
         double spent = 0;
-        std::size_t bytes = 0;
         for (; preparing.Next < preparing.Plan->size(); ++preparing.Next) {
             const Preparation::Piece& piece = (*preparing.Plan)[preparing.Next];
             const bool isFull =
-                (waits ? spent + piece.Cost > Preparation::MICROSECONDS_A_FRAME : microsecondsLeft() <= 0) ||
-                bytes + piece.Bytes > PieceWorkers::BYTES_AHEAD;
-            if ((spent > 0 || bytes > 0) && isFull)
+                waits ? spent + piece.Cost > Preparation::MICROSECONDS_A_FRAME : microsecondsLeft() <= 0;
+            if (spent > 0 && isFull)
                 break;
             if (waits)
                 preparing.Workers->WaitFor(preparing.Next);
@@ -166,7 +164,6 @@ private:
             if (!preparing.Workers->HasWorked(preparing.Next))
                 break;
             spent += piece.Cost;
-            bytes += piece.Bytes;
             preparing.Done += piece.Cost + piece.WorkCost;
             try {
                 piece.Finish();

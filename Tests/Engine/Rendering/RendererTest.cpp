@@ -8,6 +8,8 @@
 
 #include <fmt/core.h>
 
+#include <optional>
+
 namespace Tests {
 namespace {
 
@@ -207,10 +209,11 @@ TEST_F(RendererTest, PicturesSurviveTheAtlasGrowingAndLaterWorldsGetTheirOwn)
     }
 }
 
-TEST_F(RendererTest, PicturesPreparedAheadAreTakenAtTheNextDrawAndShowAsTheyWouldHave)
+TEST_F(RendererTest, PicturesPreparedAheadAreTakenAtTheNextDrawThenPlacedAsTheyComeAndShowAsTheyWouldHave)
 {
     const auto red = Assets::Load<Sprite>(AddPicture(RED));
     const auto green = Assets::Load<Sprite>(AddPicture(GREEN));
+    const auto blue = Assets::Load<Sprite>(AddPicture(BLUE));
     GpuBacklog& backlog = World::Get<GpuBacklog>();
     backlog.Add(red, std::make_unique<PictureCell>(red->DecodeCell()));
     backlog.Add(green);
@@ -220,12 +223,27 @@ TEST_F(RendererTest, PicturesPreparedAheadAreTakenAtTheNextDrawAndShowAsTheyWoul
     EXPECT_TRUE(backlog.IsDrawn());
     EXPECT_TRUE(backlog.TakePictures().empty());
     EXPECT_TRUE(backlog.TakeModels().empty());
+    backlog.Add(blue, std::make_unique<PictureCell>(blue->DecodeCell()));
+    EXPECT_TRUE(backlog.TakePictures().empty()) << "Kept for the next draw rather than placed";
 
     Add({-3, 0, 0}, "SpriteRenderer", "size: 2, sprite: " + red->Path());
     Add({3, 0, 0}, "SpriteRenderer", "size: 2, sprite: " + green->Path());
+    Add({0, 0, 0}, "SpriteRenderer", "size: 2, sprite: " + blue->Path());
     EXPECT_TRUE(Shows(-3, -0.5f, RED));
     EXPECT_TRUE(Shows(-3, 0.5f, NOTHING)) << "Upside down";
     EXPECT_TRUE(Shows(3, -0.5f, GREEN));
+    EXPECT_TRUE(Shows(0, -0.5f, BLUE));
+}
+
+TEST_F(RendererTest, PicturesHandedOverOnceTheirRendererIsGoneWaitForTheNext)
+{
+    GpuBacklog& backlog = World::Get<GpuBacklog>();
+    std::optional<OffscreenView> gone(SIZE);
+    gone->Draw();
+    gone.reset();
+    const auto red = Assets::Load<Sprite>(AddPicture(RED));
+    backlog.Add(red, std::make_unique<PictureCell>(red->DecodeCell()));
+    ASSERT_EQ(backlog.TakePictures().size(), 1);
 }
 
 TEST_F(RendererTest, WarmUpsAreTakenAtTheNextDrawAndLeaveNothingToSee)
