@@ -3,6 +3,7 @@
 #include "Engine/Core/Math.h"
 #include "Engine/Core/PageAllocator.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -34,9 +35,11 @@ struct Picture {
     Color At(int x, int y) const;
 };
 
-/// A PNG file's pixels, four bytes each, as the decoder leaves them: rows from the top, in the decoder's own memory,
-/// which is freed with this. Reading them straight into what is made of them saves a copy of the whole picture, and the
-/// fresh pages that the copy would touch.
+/// A PNG file's pixels, four bytes each, rows from the top. The files that the game ships, 8-bit RGB or RGBA and not
+/// interlaced, are read here: inflated into pages of their own, in which the rows are then unfiltered where they lie,
+/// so that a decode holds no more than the larger of the inflated rows and the pixels. Any other kind of PNG file goes
+/// to a general decoder and stays in its memory. Either is freed with this. Reading the pixels straight into what is
+/// made of them saves a copy of the whole picture, and the fresh pages that the copy would touch.
 class DecodedPng {
 public:
     /// Throws std::runtime_error when it cannot.
@@ -46,8 +49,13 @@ public:
     const std::uint8_t* RowsFromTop() const { return _pixels.get(); }
 
 private:
+    struct Free {
+        std::size_t MappedBytes = 0; ///< None for the general decoder's memory.
+        void operator()(std::uint8_t* pixels) const;
+    };
+
     Vec2Int _size;
-    std::unique_ptr<std::uint8_t, void (*)(void*)> _pixels;
+    std::unique_ptr<std::uint8_t, Free> _pixels;
 };
 
 } // namespace Engine
