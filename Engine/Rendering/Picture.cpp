@@ -160,14 +160,25 @@ std::optional<CommonPng> ReadChunks(const std::filesystem::path& file, std::uint
     return png;
 }
 
+/// A byte of a row, or a difference of two, in as many bits as a pixel's channels need for the compiler to handle them
+/// together in one register.
+using Lane = std::int16_t;
+
+Lane Distance(Lane difference)
+{
+    return difference < 0 ? static_cast<Lane>(-difference) : difference;
+}
+
 /// The one of the left, upper and upper left bytes nearest to left + up - upLeft, with ties going to them in that
 /// order.
-int Paeth(int left, int up, int upLeft)
+Lane Paeth(Lane left, Lane up, Lane upLeft)
 {
-    const int toLeft = std::abs(up - upLeft);
-    const int toUp = std::abs(left - upLeft);
-    const int toUpLeft = std::abs(left + up - 2 * upLeft);
-    const int nearer = toUp <= toUpLeft ? up : upLeft;
+    const auto fromLeft = static_cast<Lane>(up - upLeft);
+    const auto fromUp = static_cast<Lane>(left - upLeft);
+    const Lane toLeft = Distance(fromLeft);
+    const Lane toUp = Distance(fromUp);
+    const Lane toUpLeft = Distance(static_cast<Lane>(fromLeft + fromUp));
+    const Lane nearer = toUp <= toUpLeft ? up : upLeft;
     return toLeft <= toUp && toLeft <= toUpLeft ? left : nearer;
 }
 
@@ -178,12 +189,12 @@ template <int CHANNELS, class Predict>
 void UnfilterFromLeft(const std::uint8_t* __restrict in, const std::uint8_t* __restrict above,
                       std::uint8_t* __restrict out, std::size_t bytes, Predict predict)
 {
-    std::array<int, CHANNELS> left{};
-    std::array<int, CHANNELS> upLeft{};
+    std::array<Lane, CHANNELS> left{};
+    std::array<Lane, CHANNELS> upLeft{};
     for (std::size_t i = 0; i < bytes; i += CHANNELS) {
         for (std::size_t c = 0; c < CHANNELS; ++c) {
-            const int up = above[i + c];
-            left[c] = (in[i + c] + predict(left[c], up, upLeft[c])) & 0xFF;
+            const Lane up = above[i + c];
+            left[c] = static_cast<Lane>((in[i + c] + predict(left[c], up, upLeft[c])) & 0xFF);
             out[i + c] = static_cast<std::uint8_t>(left[c]);
             upLeft[c] = up;
         }
@@ -200,14 +211,15 @@ bool Unfilter(int filter, const std::uint8_t* __restrict in, const std::uint8_t*
         std::memcpy(out, in, bytes);
         return true;
     case 1:
-        UnfilterFromLeft<CHANNELS>(in, above, out, bytes, [](int left, int, int) { return left; });
+        UnfilterFromLeft<CHANNELS>(in, above, out, bytes, [](Lane left, Lane, Lane) { return left; });
         return true;
     case 2:
         for (std::size_t i = 0; i < bytes; ++i)
             out[i] = static_cast<std::uint8_t>(in[i] + above[i]);
         return true;
     case 3:
-        UnfilterFromLeft<CHANNELS>(in, above, out, bytes, [](int left, int up, int) { return (left + up) / 2; });
+        UnfilterFromLeft<CHANNELS>(in, above, out, bytes,
+                                   [](Lane left, Lane up, Lane) { return static_cast<Lane>((left + up) / 2); });
         return true;
     case 4:
         UnfilterFromLeft<CHANNELS>(in, above, out, bytes, Paeth);
