@@ -111,7 +111,7 @@ std::string Header(std::uint32_t width, std::uint32_t height, int depth, int col
     return Chunk("IHDR", BigEndian(width) + BigEndian(height) + std::string{char(depth), char(colours), 0, 0, 0});
 }
 
-/// Stored as they are, in a single block.
+/// The rows as one stored block, which every reader takes: up to 64 kB of them.
 std::string Rows(std::string_view inflated)
 {
     const auto length = static_cast<std::uint16_t>(inflated.size());
