@@ -74,6 +74,7 @@ std::vector<Preparation::Piece> PlanPictures()
             .Cost = pixels * UPLOADING_MICROSECONDS_A_PIXEL,
             .WorkCost = pixels * DECODING_MICROSECONDS_A_PIXEL,
             .Bytes = decodes ? PictureCell::BytesFor(size) : 0,
+            .WorkingBytes = decodes ? PictureCell::DecodedBytesFor(size) : 0,
         });
     }
     return pieces;

@@ -154,9 +154,16 @@ Vec2Int PictureCell::SizeFor(Vec2Int pictureSize)
 
 std::size_t PictureCell::BytesFor(Vec2Int pictureSize)
 {
-    const auto area = [](Vec2Int size) { return static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y); };
-    // Each level is a quarter of the one before.
-    return (area(SizeFor(pictureSize)) * 4 / 3 + area(pictureSize)) * CHANNELS;
+    const Vec2Int size = SizeFor(pictureSize);
+    std::size_t bytes = 0;
+    for (int level = 0; level < LEVELS; ++level)
+        bytes += static_cast<std::size_t>(size.x >> level) * static_cast<std::size_t>(size.y >> level) * CHANNELS;
+    return bytes;
+}
+
+std::size_t PictureCell::DecodedBytesFor(Vec2Int pictureSize)
+{
+    return static_cast<std::size_t>(pictureSize.x) * static_cast<std::size_t>(pictureSize.y) * CHANNELS;
 }
 
 } // namespace Engine

@@ -29,8 +29,10 @@ struct PictureCell {
     /// The size of the largest level.
     static Vec2Int SizeFor(Vec2Int pictureSize);
 
-    /// Bytes of all the levels, and of the picture that they are made from.
+    /// Bytes of all the levels.
     static std::size_t BytesFor(Vec2Int pictureSize);
+    /// Bytes of the decoded picture that the levels are made from, held only while they are made.
+    static std::size_t DecodedBytesFor(Vec2Int pictureSize);
 };
 
 /// A picture for the atlas to keep a place for, before it is decoded.

@@ -97,7 +97,8 @@ std::optional<std::size_t> PieceWorkers::NextToTake()
 {
     if (_next == _plan->size())
         return std::nullopt;
-    if (_bytesAhead == 0 || _bytesAhead + (*_plan)[_next].Bytes <= BYTES_AHEAD)
+    const Preparation::Piece& next = (*_plan)[_next];
+    if (_bytesAhead == 0 || _bytesAhead + next.Bytes + next.WorkingBytes <= BYTES_AHEAD)
         return _next;
     // Every piece before this cursor is taken or makes bytes, and it only moves on.
     _nextWithoutBytes = std::max(_nextWithoutBytes, _next + 1);
@@ -113,16 +114,20 @@ void PieceWorkers::Work(std::size_t piece, std::unique_lock<std::mutex>& lock)
     _isTaken[piece] = true;
     while (_next < _plan->size() && _isTaken[_next])
         ++_next;
-    _bytesAhead += (*_plan)[piece].Bytes;
+    const Preparation::Piece& taken = (*_plan)[piece];
+    _bytesAhead += taken.Bytes + taken.WorkingBytes;
     lock.unlock();
-    if (const std::function<void()>& work = (*_plan)[piece].Work) {
+    if (taken.Work) {
         try {
-            work();
+            taken.Work();
         } catch (const std::exception&) {
             // The piece's Finish finds nothing made, and its use meets the fault again.
         }
     }
     lock.lock();
+    _bytesAhead -= taken.WorkingBytes;
+    if (taken.WorkingBytes > 0 && _workersWaitingForRoom > 0)
+        _canStart.notify_all();
     _hasWorked[piece].store(true, std::memory_order_release);
     if (_isMainWaiting)
         _worked.notify_one();

@@ -14,13 +14,13 @@
 namespace Engine {
 
 /// Does the Work of a plan's pieces on threads of its own, in the plan's order, while the main thread hands over the
-/// pieces whose Work has ended. The workers run ahead only as far as the bytes that are made and not yet handed over
-/// allow, so that decoding many pictures at once does not raise the peak of memory; while the next piece waits for
-/// room, they take up the next of those that make no bytes. The preparation under way owns it; destroying it waits for
-/// the Work that has begun.
+/// pieces whose Work has ended. The workers run ahead only as far as the bytes that are made and not yet handed over,
+/// and those that Work holds while it runs, allow, so that decoding many pictures at once does not raise the peak of
+/// memory; while the next piece waits for room, they take up the next of those that make no bytes. The preparation
+/// under way owns it; destroying it waits for the Work that has begun.
 class PieceWorkers {
 public:
-    /// What may be made and not yet handed over, unless it is a single piece.
+    /// What may be made and not yet handed over, or held by Work under way, unless it is a single piece.
     static constexpr std::size_t BYTES_AHEAD = std::size_t{16} << 20;
 
     explicit PieceWorkers(std::shared_ptr<const std::vector<Preparation::Piece>> plan);

@@ -36,9 +36,10 @@ struct Piece {
     /// Done on the main thread in the piece's turn, once Work has ended. May throw: whatever it readies is then dealt
     /// with where it is used.
     std::function<void()> Finish;
-    double Cost = 0;       ///< About how many microseconds Finish takes a desktop core, on the CPU and the GPU.
-    double WorkCost = 0;   ///< The same, for Work.
-    std::size_t Bytes = 0; ///< What Work makes and Finish lets go of: bounds how far the workers run ahead.
+    double Cost = 0;              ///< About how many microseconds Finish takes a desktop core, on the CPU and the GPU.
+    double WorkCost = 0;          ///< The same, for Work.
+    std::size_t Bytes = 0;        ///< What Work makes and Finish lets go of: bounds how far the workers run ahead.
+    std::size_t WorkingBytes = 0; ///< What Work holds besides while it runs, such as the file it decodes.
 };
 
 using Planner = std::vector<Piece> (*)();

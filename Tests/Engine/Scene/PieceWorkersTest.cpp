@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -41,4 +42,34 @@ TEST(PieceWorkersTest, APieceWaitingForRoomHoldsUpOnlyThoseThatMakeBytes)
     workers.Release(0);
     for (const std::size_t piece : {1, 2, 4})
         EXPECT_TRUE(EndsSoon(workers, piece)) << piece;
+}
+
+TEST(PieceWorkersTest, WhatWorkHoldsWhileItRunsTakesRoomUntilItEndsAndWhatItMakesUntilItIsHandedOver)
+{
+    constexpr std::size_t ROOM = PieceWorkers::BYTES_AHEAD;
+    std::atomic<bool> mayEnd = false;
+    const auto work = [] {};
+    auto plan = std::make_shared<std::vector<Preparation::Piece>>(std::vector<Preparation::Piece>{
+        {.Work =
+             [&] {
+                 while (!mayEnd)
+                     std::this_thread::sleep_for(std::chrono::milliseconds(1));
+             },
+         .Bytes = 1,
+         .WorkingBytes = ROOM - 1},
+        {.Work = work, .Bytes = ROOM - 1},
+        {.Work = work, .Bytes = 2},
+    });
+    PieceWorkers workers(plan);
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(workers.HasWorked(1)) << "It began while the first still held its room";
+    mayEnd = true;
+    ASSERT_TRUE(EndsSoon(workers, 0));
+    EXPECT_TRUE(EndsSoon(workers, 1)) << "The first kept its working room once its Work had ended";
+    workers.Release(0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(workers.HasWorked(2)) << "It began while the second's bytes were still held";
+    workers.Release(1);
+    EXPECT_TRUE(EndsSoon(workers, 2));
 }
