@@ -85,6 +85,8 @@ public:
         RunFrame(0);
         Renderer::Finish();
         Log::Info("{}", FIRST_PICTURE_MESSAGE);
+        // The game's clock starts with the first picture, and so runs while the devices are looked for.
+        _pacer.Restart();
 
         // The workers set about what the game will show while the first scene waits and the devices are looked for.
         SceneLoad::PrepareAhead();
@@ -92,7 +94,6 @@ public:
         _soundCard = SoundCard::Open();
         Haptics::SetMotor(&_motor.emplace());
 
-        _pacer.Restart();
         while (!isAskedToEnd) {
             if (_window.IsMinimised())
                 SleepWhileMinimised();
