@@ -88,8 +88,10 @@ public:
         // The game's clock starts with the first picture, and so runs while the devices are looked for.
         _pacer.Restart();
 
-        // The workers set about what the game will show while the first scene waits and the devices are looked for.
+        // The workers set about what the game will show while the first scene waits and the devices are looked for,
+        // and the atlas is made whole while they decode the first pictures to go in it.
         SceneLoad::PrepareAhead();
+        _renderer.CompleteAtlas();
         // Looking for these takes long enough to be worth doing behind a picture.
         _soundCard = SoundCard::Open();
         Haptics::SetMotor(&_motor.emplace());

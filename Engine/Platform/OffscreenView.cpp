@@ -42,6 +42,12 @@ DrawStatistics OffscreenView::Draw()
     return statistics;
 }
 
+void OffscreenView::CompleteAtlas()
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    _renderer.CompleteAtlas();
+}
+
 Picture OffscreenView::Capture()
 {
     Draw();

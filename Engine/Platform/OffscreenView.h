@@ -22,6 +22,9 @@ public:
     /// Draws, and reads the picture back.
     Picture Capture();
 
+    /// As the window does once its first picture is up.
+    void CompleteAtlas();
+
 private:
     struct Target;
 

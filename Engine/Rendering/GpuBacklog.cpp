@@ -103,8 +103,10 @@ const std::vector<PictureToLayOut>& GpuBacklog::PicturesToShow()
             continue;
         try {
             const Vec2Int size = Picture::SizeOfPng(content.FindFile(path, Texture::FILE_EXTENSION).value());
-            const bool isShownOnlyNow = Assets::IsLoaded(path) && namedLater.find(path) == std::string::npos;
-            (isShownOnlyNow ? _shownOnlyNow : *_picturesToShow).push_back({std::move(path), size, !isShownOnlyNow});
+            const bool isShownNow = Assets::IsLoaded(path);
+            const bool isShownOnlyNow = isShownNow && namedLater.find(path) == std::string::npos;
+            (isShownOnlyNow ? _shownOnlyNow : *_picturesToShow)
+                .push_back({std::move(path), size, !isShownOnlyNow, isShownNow});
         } catch (const std::exception&) {
             // A faulty picture is reported where it is drawn.
         }

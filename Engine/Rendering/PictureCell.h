@@ -42,6 +42,9 @@ struct PictureToLayOut {
     /// False for one that is shown only now, such as the boot's background: laid out with the rest, so that it takes
     /// no page of its own, it lets go of its place once it is no longer drawn.
     bool IsKept = true;
+    /// True for one that the first draw shows, such as the boot's: these are laid out on the first pages, and the first
+    /// draw makes no others, so that the first picture comes sooner.
+    bool IsShownNow = false;
 };
 
 } // namespace Engine

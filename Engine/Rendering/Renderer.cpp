@@ -157,4 +157,12 @@ void Renderer::Finish()
     glFinish();
 }
 
+void Renderer::CompleteAtlas()
+{
+    _passes->Pictures.Complete();
+    // A draw with the whole atlas, which the next frame's clear wipes, lets the driver free the texture it replaces
+    // now rather than at the next frame.
+    Warm({{GpuBacklog::WarmUp::Pass::Quads, ShaderGlobals::Keywords()}}, _passes->Meshes, _passes->Quads);
+}
+
 } // namespace Engine

@@ -27,6 +27,10 @@ public:
     /// Waits until all that has been drawn is in its framebuffer.
     static void Finish();
 
+    /// Makes the pages of the atlas that its first draw left out, ahead of the first picture to be placed on them, and
+    /// frees the smaller texture that they replace.
+    void CompleteAtlas();
+
 private:
     struct Passes;
 

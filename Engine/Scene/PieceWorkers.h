@@ -22,9 +22,9 @@ class PieceWorkers {
 public:
     /// What may be made and not yet handed over, or held by Work under way, unless it is a single piece. Pictures are
     /// uploaded and freed as they are handed over, so this is about all that the load holds at once besides what it
-    /// keeps: room for the largest picture and the next ones beside it, but not for the two largest at once, which
-    /// would raise the peak of memory.
-    static constexpr std::size_t BYTES_AHEAD = std::size_t{24} << 20;
+    /// keeps: room for the largest picture and a few beside it, but not for the two largest at once, which would raise
+    /// the peak of memory.
+    static constexpr std::size_t BYTES_AHEAD = std::size_t{22} << 20;
 
     explicit PieceWorkers(std::shared_ptr<const std::vector<Preparation::Piece>> plan);
     PieceWorkers(const PieceWorkers&) = delete;

@@ -3,7 +3,9 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/WorkTally.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <tuple>
 
 namespace Engine {
 namespace {
@@ -58,19 +60,29 @@ void Atlas::LayOut(std::vector<PictureToLayOut> pictures)
     if (_layout)
         return;
     std::erase_if(pictures, [](const PictureToLayOut& picture) { return !CanHold(picture.Size); });
+    // Those shown now first, then the tallest first.
     std::ranges::sort(pictures, std::greater{}, [](const PictureToLayOut& picture) {
         const Vec2Int cell = PictureCell::SizeFor(picture.Size);
-        return std::pair(cell.y, cell.x);
+        return std::tuple(picture.IsShownNow, cell.y, cell.x);
     });
 
     // On pages of its own, so that those of the pictures placed before it can be reused once they are let go.
     const int firstPage = static_cast<int>(_pages.size());
+    int pagesShownNow = firstPage;
     _layout.emplace();
     for (PictureToLayOut& picture : pictures) {
         const Cell place = FindRoom(PictureCell::SizeFor(picture.Size), firstPage);
         _pages[place.Page].IsLaidOut = true;
+        if (picture.IsShownNow)
+            pagesShownNow = std::max(pagesShownNow, place.Page + 1);
         _layout->emplace(std::move(picture.Path), LaidOut{place, picture.Size, picture.IsKept});
     }
+    // A driver clears each page as it is made, which takes long enough to hold up the first picture.
+    Resize(pagesShownNow);
+}
+
+void Atlas::Complete()
+{
     Resize(static_cast<int>(_pages.size()));
 }
 
@@ -143,7 +155,7 @@ AtlasPlace Atlas::Add(const Texture& texture, PictureCell cell, Tenant& tenant)
     const bool isLaidOut = laidOut && laidOut->PictureSize == size;
     const Cell place = isLaidOut ? laidOut->Place : FindRoom(PictureCell::SizeFor(size));
     if (place.Page >= _texturePages)
-        Resize(place.Page + 1);
+        Resize(std::max(place.Page + 1, static_cast<int>(_pages.size())));
 
     ++_pages[place.Page].Tenants;
     tenant.Page = place.Page;

@@ -42,8 +42,13 @@ public:
     /// Whether a picture of this size finds room on a page.
     static bool CanHold(Vec2Int pictureSize);
 
-    /// Keeps a place for each picture that a page can hold, on pages of their own. Later layouts are ignored.
+    /// Keeps a place for each picture that a page can hold, on pages of their own. Later layouts are ignored. Only the
+    /// pages of the pictures shown now are made at once; the others when a picture is first placed on one of them, or
+    /// when the atlas is completed.
     void LayOut(std::vector<PictureToLayOut> pictures);
+
+    /// Makes every page that is laid out.
+    void Complete();
 
     /// Decodes and uploads a picture when it is first asked for. Null has no place, nor has a picture that cannot be
     /// had, which is logged once.

@@ -39,6 +39,25 @@ TEST(AtlasTest, TheLaidOutPicturesShareAsFewPagesAsTheyCanWhateverOrderTheyAreDr
     EXPECT_EQ(atlas.PlaceOf(Assets::Load<Texture>("Square3").get()).Page, 1);
 }
 
+TEST(AtlasTest, ThePicturesShownNowTakeTheFirstPageWhateverTheirSize)
+{
+    // By height alone, the two tall ones would share the first page and the square would take the second.
+    TemporaryFolder content;
+    SavePicture(content / "Tall1", {1000, 2000});
+    SavePicture(content / "Tall2", {1000, 2000});
+    SavePicture(content / "Square", {1000, 1000});
+
+    const World world({.Files = std::make_shared<Content>(content / "")});
+    const OffscreenView context({16, 16});
+    Atlas atlas;
+    atlas.LayOut({{"Tall1", {1000, 2000}},
+                  {"Tall2", {1000, 2000}},
+                  {.Path = "Square", .Size = {1000, 1000}, .IsShownNow = true}});
+    EXPECT_EQ(atlas.PlaceOf(Assets::Load<Texture>("Square").get()).Page, 0);
+    EXPECT_EQ(atlas.PlaceOf(Assets::Load<Texture>("Tall1").get()).Page, 0);
+    EXPECT_EQ(atlas.PlaceOf(Assets::Load<Texture>("Tall2").get()).Page, 1);
+}
+
 TEST(AtlasTest, APictureThatIsNotKeptLetsGoOfItsPlaceOnceItIsNoLongerDrawn)
 {
     TemporaryFolder content;
