@@ -89,7 +89,7 @@ public:
         _pacer.Restart();
 
         // The workers set about what the game will show while the first scene waits and the devices are looked for,
-        // and the atlas is made whole while they decode the first pictures to go in it.
+        // and the atlas is made whole while they parse the data and decode the short sounds, ahead of the pictures.
         SceneLoad::PrepareAhead();
         _renderer.CompleteAtlas();
         // Looking for these takes long enough to be worth doing behind a picture.
