@@ -48,8 +48,10 @@ std::vector<Preparation::Piece> PlanSounds()
         const auto sound = std::make_shared<std::optional<AudioClip::Sound>>();
         const auto decode = [sound, file = file.value_or("")] {
             VorbisReader reader(file);
-            if (reader.Seconds() <= AudioClip::LONGEST_DECODED)
-                *sound = AudioClip::Decode(reader);
+            if (reader.Seconds() > AudioClip::LONGEST_DECODED)
+                return std::size_t{0};
+            *sound = AudioClip::Decode(reader);
+            return (*sound)->Samples.size() * sizeof(std::int16_t);
         };
         const auto handOver = [sound, path = std::move(path)] {
             if (!*sound)

@@ -72,7 +72,11 @@ std::vector<Preparation::Piece> PlanParsing()
         const auto written = std::make_shared<std::optional<Node>>();
         const std::optional<std::filesystem::path> file =
             content.IsParsed(path) || content.HasText(path) ? std::nullopt : content.FindFile(path, DATA_EXTENSION);
-        offers.push_back({.Work = [written, path, file] { *written = Content::ParseFile(path, file); },
+        offers.push_back({.Work =
+                              [written, path, file] {
+                                  *written = Content::ParseFile(path, file);
+                                  return std::size_t{0};
+                              },
                           .Finish = [written, path] { Content::Current().Offer(path, std::exchange(*written, {})); },
                           .Cost = OFFERING_MICROSECONDS,
                           .WorkCost = bytes * PARSING_MICROSECONDS_A_BYTE});

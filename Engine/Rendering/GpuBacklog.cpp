@@ -17,7 +17,7 @@ namespace {
 // About what preparing takes, on a desktop core: building and uploading a model; decoding a picture and making its
 // cell, on a worker; and uploading the cell.
 constexpr double MODEL_MICROSECONDS_A_BYTE = 0.7;
-constexpr double DECODING_MICROSECONDS_A_PIXEL = 0.02;
+constexpr double DECODING_MICROSECONDS_A_PIXEL = 0.008;
 constexpr double UPLOADING_MICROSECONDS_A_PIXEL = 0.002;
 // A software driver builds its code for a shader variant and a set of states at the first draw with them: up to
 // several milliseconds each, so that two share a frame.
@@ -67,9 +67,10 @@ std::vector<Preparation::Piece> PlanPictures()
         const auto work = [cell, file = content.FindFile(path, Texture::FILE_EXTENSION).value_or("")] {
             WorkTally::Add(WorkTally::Kind::Decoding);
             *cell = std::make_unique<PictureCell>(PictureCell::LoadPng(file));
+            return PictureCell::BytesFor((*cell)->PictureSize);
         };
         pieces.push_back({
-            .Work = decodes ? std::function<void()>(work) : nullptr,
+            .Work = decodes ? std::function<std::size_t()>(work) : nullptr,
             .Finish = [picture, cell] { World::Get<GpuBacklog>().Add(picture, std::move(*cell)); },
             .Cost = pixels * UPLOADING_MICROSECONDS_A_PIXEL,
             .WorkCost = pixels * DECODING_MICROSECONDS_A_PIXEL,

@@ -6,12 +6,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace Engine {
 
 PieceWorkers::PieceWorkers(std::shared_ptr<const std::vector<Preparation::Piece>> plan)
     : _plan(std::move(plan)), _hasWorked(std::make_unique<std::atomic<bool>[]>(_plan->size())),
-      _isTaken(_plan->size(), false)
+      _isTaken(_plan->size(), false), _made(_plan->size(), 0)
 {
     for (int worker = Count(); worker > 0; --worker)
         _threads.emplace_back([this] { Run(); });
@@ -40,12 +41,23 @@ void PieceWorkers::WaitFor(std::size_t piece)
     _isMainWaiting = false;
 }
 
+bool PieceWorkers::WaitFor(std::size_t piece, std::chrono::steady_clock::time_point deadline)
+{
+    std::unique_lock lock(_mutex);
+    _isMainWaiting = true;
+    const bool hasWorked = _worked.wait_until(lock, deadline, [&] { return HasWorked(piece); });
+    _isMainWaiting = false;
+    return hasWorked;
+}
+
 void PieceWorkers::Release(std::size_t piece)
 {
-    const std::size_t bytes = (*_plan)[piece].Bytes;
-    if (bytes == 0)
+    if ((*_plan)[piece].Bytes == 0)
         return;
     const std::scoped_lock lock(_mutex);
+    const std::size_t bytes = std::exchange(_made[piece], 0);
+    if (bytes == 0)
+        return;
     _bytesAhead -= std::min(_bytesAhead, bytes);
     if (_workersWaitingForRoom > 0)
         _canStart.notify_all();
@@ -117,16 +129,19 @@ void PieceWorkers::Work(std::size_t piece, std::unique_lock<std::mutex>& lock)
     const Preparation::Piece& taken = (*_plan)[piece];
     _bytesAhead += taken.Bytes + taken.WorkingBytes;
     lock.unlock();
+    std::size_t made = 0;
     if (taken.Work) {
         try {
-            taken.Work();
+            made = std::min(taken.Work(), taken.Bytes);
         } catch (const std::exception&) {
             // The piece's Finish finds nothing made, and its use meets the fault again.
         }
     }
     lock.lock();
-    _bytesAhead -= taken.WorkingBytes;
-    if (taken.WorkingBytes > 0 && _workersWaitingForRoom > 0)
+    _made[piece] = made;
+    const std::size_t freed = taken.WorkingBytes + (taken.Bytes - made);
+    _bytesAhead -= freed;
+    if (freed > 0 && _workersWaitingForRoom > 0)
         _canStart.notify_all();
     _hasWorked[piece].store(true, std::memory_order_release);
     if (_isMainWaiting)

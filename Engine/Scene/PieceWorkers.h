@@ -3,6 +3,7 @@
 #include "Engine/Scene/Preparation.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <memory>
@@ -15,9 +16,9 @@ namespace Engine {
 
 /// Does the Work of a plan's pieces on threads of its own, in the plan's order, while the main thread hands over the
 /// pieces whose Work has ended. The workers run ahead only as far as the bytes that are made and not yet handed over,
-/// and those that Work holds while it runs, allow, so that decoding many pictures at once does not raise the peak of
-/// memory; while the next piece waits for room, they take up the next of those that make no bytes. The preparation
-/// under way owns it; destroying it waits for the Work that has begun.
+/// those that Work under way may make, and those that it holds while it runs, allow, so that decoding many pictures at
+/// once does not raise the peak of memory; while the next piece waits for room, they take up the next of those that
+/// make no bytes. The preparation under way owns it; destroying it waits for the Work that has begun.
 class PieceWorkers {
 public:
     /// What may be made and not yet handed over, or held by Work under way, unless it is a single piece. Pictures are
@@ -36,12 +37,14 @@ public:
 
     bool HasWorked(std::size_t piece) const;
     void WaitFor(std::size_t piece);
+    /// The same, until the deadline at most; says whether the piece's Work has ended.
+    bool WaitFor(std::size_t piece, std::chrono::steady_clock::time_point deadline);
 
     /// Does here the Work of the next piece that no worker has begun, if it has room and its Work's estimated cost is
     /// at most the given microseconds; says whether it did.
     bool WorkHere(double mostCost);
 
-    /// Once the piece is handed over, its bytes let the workers run further ahead.
+    /// Once the piece is handed over, the bytes that its Work made let the workers run further ahead.
     void Release(std::size_t piece);
 
 private:
@@ -57,6 +60,7 @@ private:
     std::condition_variable _canStart; ///< For the workers.
     std::condition_variable _worked;   ///< For the main thread.
     std::vector<bool> _isTaken;
+    std::vector<std::size_t> _made;    ///< By each piece whose Work has ended, until it is handed over.
     std::size_t _next = 0;             ///< The first piece that is not taken.
     std::size_t _nextWithoutBytes = 0; ///< No piece between _next and this makes no bytes and is not taken.
     std::size_t _bytesAhead = 0;

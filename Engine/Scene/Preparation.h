@@ -31,9 +31,10 @@ inline constexpr std::chrono::microseconds TIME_A_FRAME{8000};
 
 struct Piece {
     /// Done on a worker thread, ahead of the piece's turn: reads and decodes files, and touches nothing of the world.
-    /// May be empty. What it throws is dropped, and Finish then finds nothing made. Pieces that make no Bytes may be
-    /// taken up before those ahead of them, so only a piece that makes some may wait for another's Work.
-    std::function<void()> Work;
+    /// Gives the bytes that it made, which may be fewer than Bytes, such as none for a sound that is too long to
+    /// decode. May be empty. What it throws is dropped, and Finish then finds nothing made. Pieces that make no Bytes
+    /// may be taken up before those ahead of them, so only a piece that makes some may wait for another's Work.
+    std::function<std::size_t()> Work;
     /// Done on the main thread in the piece's turn, once Work has ended. May throw: whatever it readies is then dealt
     /// with where it is used.
     std::function<void()> Finish;

@@ -140,8 +140,9 @@ private:
     /// Hands over the pieces whose turn it is, as far as the frame's budget goes. Waiting for the workers, the budget
     /// is the pieces' estimated cost, so that the load lasts as many frames on any machine. In a window, where nothing
     /// depends on that, it is measured time; when the workers have not done the next piece, the frame does the Work of
-    /// those that they have not begun while its time lasts, and then ends early. What a piece hands over is uploaded
-    /// as it is handed over, once the renderer has drawn, so each lets the workers run further ahead at once.
+    /// those that they have not begun while its time lasts, and else waits for the next piece until its time is up,
+    /// rather than ending early: what a piece hands over is uploaded as it is handed over, once the renderer has drawn,
+    /// so each lets the workers run further ahead at once.
     static void Prepare(Preparing& preparing)
     {
         const bool waits = World::Current().Options().LoadsWaitForWorkers;
@@ -161,7 +162,8 @@ private:
                 preparing.Workers->WaitFor(preparing.Next);
             while (!preparing.Workers->HasWorked(preparing.Next) && preparing.Workers->WorkHere(microsecondsLeft())) {
             }
-            if (!preparing.Workers->HasWorked(preparing.Next))
+            if (!preparing.Workers->HasWorked(preparing.Next) &&
+                !(microsecondsLeft() > 0 && preparing.Workers->WaitFor(preparing.Next, start + budget)))
                 break;
             spent += piece.Cost;
             preparing.Done += piece.Cost + piece.WorkCost;

@@ -65,7 +65,10 @@ std::vector<Preparation::Piece> PlanGlyphs()
         for (const char32_t character : characters)
             unseen += seen.insert(character).second ? 1 : 0;
         const auto made = std::make_shared<GlyphWorkshop::Fields>();
-        const auto make = [workshop, made, turn = pieces.size(), text] { *made = workshop->Make(turn, text); };
+        const auto make = [workshop, made, turn = pieces.size(), text] {
+            *made = workshop->Make(turn, text);
+            return made->size() * FIELD_BYTES;
+        };
         const auto place = [made, text = std::move(text)] {
             for (auto& [glyph, field] : std::exchange(*made, {}))
                 World::Get<GlyphAtlas>().Offer(glyph, std::move(field));
@@ -77,7 +80,7 @@ std::vector<Preparation::Piece> PlanGlyphs()
         // Without fonts of the workers' own, the main thread would make the fields as it lays the texts out. A text
         // may show new glyphs without new characters, joined ones, and it counts as making a field at least: its Work
         // waits for the texts before it, so the workers must take it up in order.
-        pieces.push_back({.Work = workshop ? std::function<void()>(make) : nullptr,
+        pieces.push_back({.Work = workshop ? std::function<std::size_t()>(make) : nullptr,
                           .Finish = place,
                           .Cost = shaping + placing + (workshop ? 0 : making),
                           .WorkCost = workshop ? shaping + making : 0,

@@ -196,7 +196,10 @@ std::atomic<bool> isLoadSlowed = false;
 const Engine::Preparation::Share SLOWER(Engine::Preparation::Stage::Parsing, [] {
     std::vector<Engine::Preparation::Piece> pieces;
     if (isLoadSlowed)
-        pieces.push_back({.Work = [] { std::this_thread::sleep_for(std::chrono::milliseconds(500)); }});
+        pieces.push_back({.Work = [] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            return std::size_t{0};
+        }});
     return pieces;
 });
 

@@ -422,9 +422,14 @@ TEST_F(LifecycleTest, APiecesWorkIsDoneAheadOnAnotherThreadAndItsFaultLeavesTheR
     AddFile("Scenes/Next", "children: {}");
     const auto made = std::make_shared<std::optional<std::thread::id>>();
     plannedPieces = {
-        {.Work = [made] { *made = std::this_thread::get_id(); },
+        {.Work =
+             [made] {
+                 *made = std::this_thread::get_id();
+                 return std::size_t{0};
+             },
          .Finish = [made] { piecesDone += *made && *made != std::this_thread::get_id() ? "elsewhere" : "here"; }},
-        {.Work = [] { throw std::runtime_error("faulty"); }, .Finish = [] { piecesDone += " finished"; }},
+        {.Work = []() -> std::size_t { throw std::runtime_error("faulty"); },
+         .Finish = [] { piecesDone += " finished"; }},
     };
     const SceneLoad load = SceneLoad::Start("Next");
     std::string done;
@@ -438,7 +443,10 @@ TEST_F(LifecycleTest, AWaitingLoadLastsAsManyFramesHoweverSlowItsWorkersAreAndOn
     constexpr double FRAME = Preparation::MICROSECONDS_A_FRAME;
     AddFile("Scenes/Next", "children: {}");
     const auto plan = [](std::chrono::milliseconds workTime) {
-        const auto slow = [workTime] { std::this_thread::sleep_for(workTime); };
+        const auto slow = [workTime] {
+            std::this_thread::sleep_for(workTime);
+            return std::size_t{0};
+        };
         return std::vector{Piece("a", FRAME),
                            {.Work = slow, .Finish = [] { piecesDone += "b"; }, .Cost = FRAME / 4},
                            Piece("c", FRAME / 4)};
@@ -461,6 +469,7 @@ TEST_F(LifecycleTest, AWaitingLoadLastsAsManyFramesHoweverSlowItsWorkersAreAndOn
     plannedPieces[1].Work = [&] {
         while (!isLetThrough)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return std::size_t{0};
     };
     plannedPieces[1].WorkCost = 1e6; // Too long for a frame to do it itself.
     const SceneLoad load = SceneLoad::Start("Next");
@@ -485,6 +494,7 @@ TEST_F(LifecycleTest, AFrameThatDoesNotWaitDoesTheCheapWorkThatNoWorkerHasBegun)
                                      [&] {
                                          while (!isLetThrough)
                                              std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                                         return std::size_t{0};
                                      },
                                  .Finish = [] {},
                                  .WorkCost = 1e6});
@@ -495,6 +505,7 @@ TEST_F(LifecycleTest, AFrameThatDoesNotWaitDoesTheCheapWorkThatNoWorkerHasBegun)
              [made, &isLetThrough] {
                  *made = std::this_thread::get_id();
                  isLetThrough = true;
+                 return std::size_t{0};
              },
          .Finish = [made] { piecesDone += *made == std::this_thread::get_id() ? "here" : "elsewhere"; }});
     const SceneLoad load = SceneLoad::Start("Next");

@@ -19,18 +19,23 @@ bool EndsSoon(const PieceWorkers& workers, std::size_t piece)
     return workers.HasWorked(piece);
 }
 
+/// Work that makes as many bytes as the piece says it may.
+Preparation::Piece Making(std::size_t bytes)
+{
+    return {.Work = [bytes] { return bytes; }, .Bytes = bytes};
+}
+
 } // namespace
 
 TEST(PieceWorkersTest, APieceWaitingForRoomHoldsUpOnlyThoseThatMakeBytes)
 {
-    const auto work = [] {};
     auto plan = std::make_shared<std::vector<Preparation::Piece>>(std::vector<Preparation::Piece>{
-        {.Work = work, .Bytes = PieceWorkers::BYTES_AHEAD},
-        {.Work = work, .Bytes = 1},
-        {.Work = work, .Bytes = 1},
-        {.Work = work},
-        {.Work = work, .Bytes = 1},
-        {.Work = work},
+        Making(PieceWorkers::BYTES_AHEAD),
+        Making(1),
+        Making(1),
+        Making(0),
+        Making(1),
+        Making(0),
     });
     PieceWorkers workers(plan);
 
@@ -48,17 +53,17 @@ TEST(PieceWorkersTest, WhatWorkHoldsWhileItRunsTakesRoomUntilItEndsAndWhatItMake
 {
     constexpr std::size_t ROOM = PieceWorkers::BYTES_AHEAD;
     std::atomic<bool> mayEnd = false;
-    const auto work = [] {};
     auto plan = std::make_shared<std::vector<Preparation::Piece>>(std::vector<Preparation::Piece>{
         {.Work =
              [&] {
                  while (!mayEnd)
                      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                 return std::size_t{1};
              },
          .Bytes = 1,
          .WorkingBytes = ROOM - 1},
-        {.Work = work, .Bytes = ROOM - 1},
-        {.Work = work, .Bytes = 2},
+        Making(ROOM - 1),
+        Making(2),
     });
     PieceWorkers workers(plan);
 
@@ -70,6 +75,26 @@ TEST(PieceWorkersTest, WhatWorkHoldsWhileItRunsTakesRoomUntilItEndsAndWhatItMake
     workers.Release(0);
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_FALSE(workers.HasWorked(2)) << "It began while the second's bytes were still held";
+    workers.Release(1);
+    EXPECT_TRUE(EndsSoon(workers, 2));
+}
+
+TEST(PieceWorkersTest, RoomThatWorkLeftUnfilledIsFreedWhenItEnds)
+{
+    constexpr std::size_t ROOM = PieceWorkers::BYTES_AHEAD;
+    auto plan = std::make_shared<std::vector<Preparation::Piece>>(std::vector<Preparation::Piece>{
+        {.Work = [] { return std::size_t{0}; }, .Bytes = ROOM}, // Such as a sound too long to decode.
+        Making(ROOM - 1),
+        Making(2),
+    });
+    PieceWorkers workers(plan);
+
+    EXPECT_TRUE(EndsSoon(workers, 1)) << "The first kept the room that it did not fill";
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(workers.HasWorked(2)) << "It began while the second's bytes were still held";
+    workers.Release(0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(workers.HasWorked(2)) << "Handing over the first freed the room a second time";
     workers.Release(1);
     EXPECT_TRUE(EndsSoon(workers, 2));
 }
