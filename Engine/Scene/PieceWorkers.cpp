@@ -66,12 +66,14 @@ void PieceWorkers::Release(std::size_t piece)
 int PieceWorkers::Count()
 {
     // Each worker keeps a heap of its own for the rest of the run, and three of them already decode the pictures about
-    // as fast as the main thread hands them over.
+    // as fast as the main thread hands them over. On two cores, the main thread spends much of the load waiting for the
+    // next piece, and a second worker takes up the core meanwhile.
+    constexpr int LEAST = 2;
     constexpr int MOST = 3;
     cpu_set_t cores;
     CPU_ZERO(&cores);
     const int count = sched_getaffinity(0, sizeof(cores), &cores) == 0 ? CPU_COUNT(&cores) : 2;
-    return std::clamp(count - 1, 1, MOST);
+    return std::clamp(count - 1, LEAST, MOST);
 }
 
 void PieceWorkers::Run()

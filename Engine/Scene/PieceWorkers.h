@@ -32,7 +32,7 @@ public:
     PieceWorkers& operator=(const PieceWorkers&) = delete;
     ~PieceWorkers();
 
-    /// The cores that this process may run on, less the main thread's, and at least one, but no more than three.
+    /// The cores that this process may run on, less the main thread's, but at least two and no more than three.
     static int Count();
 
     bool HasWorked(std::size_t piece) const;
