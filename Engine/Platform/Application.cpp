@@ -88,10 +88,10 @@ public:
         // The game's clock starts with the first picture, and so runs while the devices are looked for.
         _pacer.Restart();
 
-        // The workers set about what the game will show while the first scene waits and the devices are looked for,
-        // and the atlas is made whole while they parse the data and decode the short sounds, ahead of the pictures.
-        SceneLoad::PrepareAhead();
+        // The atlas is made whole first, since its old and new textures are both held meanwhile; the workers then set
+        // about what the game will show while the first scene waits and the devices are looked for.
         _renderer.CompleteAtlas();
+        SceneLoad::PrepareAhead();
         // Looking for these takes long enough to be worth doing behind a picture.
         _soundCard = SoundCard::Open();
         Haptics::SetMotor(&_motor.emplace());
@@ -100,11 +100,18 @@ public:
             if (_window.IsMinimised())
                 SleepWhileMinimised();
             else
-                RunFrame(_pacer.WaitForFrame(World::Get<Screen>().TargetFrameRate));
+                PaceFrame(World::Get<Screen>().TargetFrameRate);
         }
     }
 
 private:
+    /// The time that the frame would sleep goes to handing over what the load's workers have made.
+    void PaceFrame(int framesPerSecond)
+    {
+        SceneLoad::HandOverUntil(_pacer.Due(framesPerSecond));
+        RunFrame(_pacer.WaitForFrame(framesPerSecond));
+    }
+
     void RunFrame(double seconds)
     {
         ReadEvents();

@@ -61,6 +61,12 @@ public:
         }
     }
 
+    void HandOverUntil(Clock::time_point deadline)
+    {
+        if (_preparing && !World::Current().Options().LoadsWaitForWorkers)
+            HandOverUntil(*_preparing, deadline);
+    }
+
     void Step() override
     {
         if (_preparing)
@@ -140,9 +146,8 @@ private:
     /// Hands over the pieces whose turn it is, as far as the frame's budget goes. Waiting for the workers, the budget
     /// is the pieces' estimated cost, so that the load lasts as many frames on any machine. In a window, where nothing
     /// depends on that, it is measured time; when the workers have not done the next piece, the frame does the Work of
-    /// those that they have not begun while its time lasts, and else waits for the next piece until its time is up,
-    /// rather than ending early: what a piece hands over is uploaded as it is handed over, once the renderer has drawn,
-    /// so each lets the workers run further ahead at once.
+    /// those that they have not begun while its time lasts, and then ends early. What a piece hands over is uploaded
+    /// as it is handed over, once the renderer has drawn, so each lets the workers run further ahead at once.
     static void Prepare(Preparing& preparing)
     {
         const bool waits = World::Current().Options().LoadsWaitForWorkers;
@@ -162,20 +167,42 @@ private:
                 preparing.Workers->WaitFor(preparing.Next);
             while (!preparing.Workers->HasWorked(preparing.Next) && preparing.Workers->WorkHere(microsecondsLeft())) {
             }
-            if (!preparing.Workers->HasWorked(preparing.Next) &&
-                !(microsecondsLeft() > 0 && preparing.Workers->WaitFor(preparing.Next, start + budget)))
+            if (!preparing.Workers->HasWorked(preparing.Next))
                 break;
             spent += piece.Cost;
-            preparing.Done += piece.Cost + piece.WorkCost;
-            try {
-                piece.Finish();
-            } catch (const std::exception&) {
-                // Only prepared ahead: whatever uses it meets the fault again, and reports it with file and line.
-            }
-            preparing.Workers->Release(preparing.Next);
+            Finish(preparing);
         }
         preparing.LastStart = start;
         preparing.LastSpent = Clock::now() - start;
+    }
+
+    /// Hands over, in the time that a frame would otherwise sleep, the pieces whose Work has ended, and waits for the
+    /// next one while there is time, each as long as its estimate leaves before the deadline: each lets the workers go
+    /// on at once, rather than at the next frame.
+    static void HandOverUntil(Preparing& preparing, Clock::time_point deadline)
+    {
+        for (; preparing.Next < preparing.Plan->size(); ++preparing.Next) {
+            const Clock::time_point latest =
+                deadline - std::chrono::duration_cast<Clock::duration>(
+                               std::chrono::duration<double, std::micro>((*preparing.Plan)[preparing.Next].Cost));
+            if (Clock::now() >= latest ||
+                (!preparing.Workers->HasWorked(preparing.Next) && !preparing.Workers->WaitFor(preparing.Next, latest)))
+                break;
+            Finish(preparing);
+        }
+    }
+
+    /// Hands over the next piece, whose Work has ended.
+    static void Finish(Preparing& preparing)
+    {
+        const Preparation::Piece& piece = (*preparing.Plan)[preparing.Next];
+        preparing.Done += piece.Cost + piece.WorkCost;
+        try {
+            piece.Finish();
+        } catch (const std::exception&) {
+            // Only prepared ahead: whatever uses it meets the fault again, and reports it with file and line.
+        }
+        preparing.Workers->Release(preparing.Next);
     }
 
     /// As long as the rest of the last frame took (drawing the bar, the uploads and the wait for the next frame), so
@@ -199,6 +226,11 @@ private:
 void SceneLoad::PrepareAhead()
 {
     World::Get<SceneLoadQueue>().PrepareAhead();
+}
+
+void SceneLoad::HandOverUntil(std::chrono::steady_clock::time_point deadline)
+{
+    World::Get<SceneLoadQueue>().HandOverUntil(deadline);
 }
 
 SceneLoad SceneLoad::Start(std::string_view name)

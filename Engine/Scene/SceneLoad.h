@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string_view>
 
@@ -19,6 +20,10 @@ public:
     /// Begins the preparation that the next load would begin, so that it goes on in the frames before it: the next
     /// load then waits only for what is left of it. Does nothing while a preparation is under way.
     static void PrepareAhead();
+
+    /// Hands over what the preparation's workers have made until the deadline, when the frame would otherwise sleep;
+    /// does nothing when the loads wait for their workers, so that they last as many frames as ever.
+    static void HandOverUntil(std::chrono::steady_clock::time_point deadline);
 
     /// Replaces the scene inside the call. Throws DataError.
     static void Now(std::string_view name);

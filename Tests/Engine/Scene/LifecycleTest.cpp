@@ -484,6 +484,41 @@ TEST_F(LifecycleTest, AWaitingLoadLastsAsManyFramesHoweverSlowItsWorkersAreAndOn
     EXPECT_TRUE(load.IsDone());
 }
 
+TEST_F(LifecycleTest, BetweenFramesALoadThatDoesNotWaitHandsOverWhatIsMadeUntilTheDeadline)
+{
+    AddFile("Scenes/Next", "children: {}");
+    std::atomic<bool> isLetThrough = false;
+    const auto held = [&] {
+        while (!isLetThrough)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return std::size_t{0};
+    };
+    for (const bool waits : {true, false}) {
+        NewWorld({.LoadsWaitForWorkers = waits});
+        isLetThrough = false;
+        plannedPieces = {Piece("a", 0), Piece("b", 0), {.Work = held, .Finish = [] { piecesDone += "c"; }}};
+        const SceneLoad load = SceneLoad::Start("Next");
+        Step(); // Plans, and sets the workers going.
+
+        // Long enough for the workers to make what the other shares plan before these.
+        constexpr auto TIME = std::chrono::seconds(1);
+        const auto start = std::chrono::steady_clock::now();
+        SceneLoad::HandOverUntil(start + TIME);
+        const auto spent = std::chrono::steady_clock::now() - start;
+        EXPECT_EQ(std::exchange(piecesDone, ""), waits ? "" : "ab") << "Waiting: " << waits;
+        if (waits)
+            EXPECT_LT(spent, TIME);
+        else
+            EXPECT_GT(spent, TIME - std::chrono::milliseconds(5)) << "It stopped waiting for the next piece early";
+
+        isLetThrough = true;
+        std::string done;
+        for (const std::string& frame : FramesOf(load, [&] { Step(); }))
+            done += frame;
+        EXPECT_EQ(done, waits ? "abc" : "c");
+    }
+}
+
 TEST_F(LifecycleTest, AFrameThatDoesNotWaitDoesTheCheapWorkThatNoWorkerHasBegun)
 {
     AddFile("Scenes/Next", "children: {}");
