@@ -88,10 +88,10 @@ public:
         // The game's clock starts with the first picture, and so runs while the devices are looked for.
         _pacer.Restart();
 
-        // The atlas is made whole first, since its old and new textures are both held meanwhile; the workers then set
-        // about what the game will show while the first scene waits and the devices are looked for.
-        _renderer.CompleteAtlas();
+        // The workers set about what the game will show while the first scene waits and the devices are looked for,
+        // and the atlas is made whole while they parse the data.
         SceneLoad::PrepareAhead();
+        _renderer.CompleteAtlas();
         // Looking for these takes long enough to be worth doing behind a picture.
         _soundCard = SoundCard::Open();
         Haptics::SetMotor(&_motor.emplace());

@@ -5,6 +5,7 @@
 #include "Engine/Rendering/Gpu/QuadPass.h"
 #include "Engine/Rendering/GpuBacklog.h"
 #include "Engine/Rendering/ShaderGlobals.h"
+#include "Engine/Scene/SceneLoad.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Scene/World.h"
 
@@ -159,10 +160,14 @@ void Renderer::Finish()
 
 void Renderer::CompleteAtlas()
 {
+    // The texture that the whole atlas replaces is held beside it meanwhile: the load makes nothing that would be held
+    // on top of both.
+    SceneLoad::HoldRoom(_passes->Pictures.TextureBytes());
     _passes->Pictures.Complete();
     // A draw with the whole atlas, which the next frame's clear wipes, lets the driver free the texture it replaces
     // now rather than at the next frame.
     Warm({{GpuBacklog::WarmUp::Pass::Quads, ShaderGlobals::Keywords()}}, _passes->Meshes, _passes->Quads);
+    SceneLoad::HoldRoom(0);
 }
 
 } // namespace Engine

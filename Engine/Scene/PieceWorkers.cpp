@@ -63,6 +63,15 @@ void PieceWorkers::Release(std::size_t piece)
         _canStart.notify_all();
 }
 
+void PieceWorkers::HoldRoom(std::size_t bytes)
+{
+    const std::scoped_lock lock(_mutex);
+    const bool isFreed = bytes < _bytesHeld;
+    _bytesHeld = bytes;
+    if (isFreed && _workersWaitingForRoom > 0)
+        _canStart.notify_all();
+}
+
 int PieceWorkers::Count()
 {
     // Each worker keeps a heap of its own for the rest of the run, and three of them already decode the pictures about
@@ -112,7 +121,8 @@ std::optional<std::size_t> PieceWorkers::NextToTake()
     if (_next == _plan->size())
         return std::nullopt;
     const Preparation::Piece& next = (*_plan)[_next];
-    if (_bytesAhead == 0 || _bytesAhead + next.Bytes + next.WorkingBytes <= BYTES_AHEAD)
+    const std::size_t bytes = _bytesAhead + _bytesHeld;
+    if (bytes == 0 || bytes + next.Bytes + next.WorkingBytes <= BYTES_AHEAD)
         return _next;
     // Every piece before this cursor is taken or makes bytes, and it only moves on.
     _nextWithoutBytes = std::max(_nextWithoutBytes, _next + 1);

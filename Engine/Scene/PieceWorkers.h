@@ -47,6 +47,9 @@ public:
     /// Once the piece is handed over, the bytes that its Work made let the workers run further ahead.
     void Release(std::size_t piece);
 
+    /// Keeps room for bytes that are held besides, until it is given back with 0.
+    void HoldRoom(std::size_t bytes);
+
 private:
     void Run();
     /// With the lock held: the next piece in order if there is room for it, or else the next that makes no bytes.
@@ -64,6 +67,7 @@ private:
     std::size_t _next = 0;             ///< The first piece that is not taken.
     std::size_t _nextWithoutBytes = 0; ///< No piece between _next and this makes no bytes and is not taken.
     std::size_t _bytesAhead = 0;
+    std::size_t _bytesHeld = 0; ///< Besides the pieces'.
     int _workersWaitingForRoom = 0;
     bool _isMainWaiting = false;
     bool _isStopping = false;

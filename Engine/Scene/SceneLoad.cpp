@@ -61,6 +61,12 @@ public:
         }
     }
 
+    void HoldRoom(std::size_t bytes)
+    {
+        if (_preparing)
+            _preparing->Workers->HoldRoom(bytes);
+    }
+
     void HandOverUntil(Clock::time_point deadline)
     {
         if (_preparing && !World::Current().Options().LoadsWaitForWorkers)
@@ -226,6 +232,11 @@ private:
 void SceneLoad::PrepareAhead()
 {
     World::Get<SceneLoadQueue>().PrepareAhead();
+}
+
+void SceneLoad::HoldRoom(std::size_t bytes)
+{
+    World::Get<SceneLoadQueue>().HoldRoom(bytes);
 }
 
 void SceneLoad::HandOverUntil(std::chrono::steady_clock::time_point deadline)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <memory>
 #include <string_view>
 
@@ -24,6 +25,10 @@ public:
     /// Hands over what the preparation's workers have made until the deadline, when the frame would otherwise sleep;
     /// does nothing when the loads wait for their workers, so that they last as many frames as ever.
     static void HandOverUntil(std::chrono::steady_clock::time_point deadline);
+
+    /// Keeps room in what the preparation's workers may hold for bytes that are held besides for a while, such as a
+    /// texture that is being replaced; 0 gives it back. Does nothing while no preparation is under way.
+    static void HoldRoom(std::size_t bytes);
 
     /// Replaces the scene inside the call. Throws DataError.
     static void Now(std::string_view name);

@@ -86,6 +86,16 @@ void Atlas::Complete()
     Resize(static_cast<int>(_pages.size()));
 }
 
+std::size_t Atlas::TextureBytes() const
+{
+    std::size_t pageBytes = 0;
+    for (int level = 0; level < LEVELS; ++level) {
+        const auto side = static_cast<std::size_t>(PAGE_SIZE >> level);
+        pageBytes += side * side * Picture::CHANNELS;
+    }
+    return static_cast<std::size_t>(_texturePages) * pageBytes;
+}
+
 AtlasPlace Atlas::PlaceOf(const Texture* texture)
 {
     if (!texture)

@@ -50,6 +50,9 @@ public:
     /// Makes every page that is laid out.
     void Complete();
 
+    /// Of the texture's pages as they are now, with their mipmaps.
+    std::size_t TextureBytes() const;
+
     /// Decodes and uploads a picture when it is first asked for. Null has no place, nor has a picture that cannot be
     /// had, which is logged once.
     AtlasPlace PlaceOf(const Texture* texture);

@@ -98,3 +98,24 @@ TEST(PieceWorkersTest, RoomThatWorkLeftUnfilledIsFreedWhenItEnds)
     workers.Release(1);
     EXPECT_TRUE(EndsSoon(workers, 2));
 }
+
+TEST(PieceWorkersTest, RoomHeldBesidesHoldsUpOnlyThePiecesThatMakeBytes)
+{
+    constexpr std::size_t ROOM = PieceWorkers::BYTES_AHEAD;
+    auto plan = std::make_shared<std::vector<Preparation::Piece>>(std::vector<Preparation::Piece>{
+        Making(ROOM),
+        Making(1),
+        Making(0),
+    });
+    PieceWorkers workers(plan);
+    ASSERT_TRUE(EndsSoon(workers, 0));
+    EXPECT_TRUE(EndsSoon(workers, 2));
+
+    // As while a texture is replaced.
+    workers.HoldRoom(ROOM);
+    workers.Release(0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(workers.HasWorked(1)) << "It began while the room was held";
+    workers.HoldRoom(0);
+    EXPECT_TRUE(EndsSoon(workers, 1));
+}

@@ -102,12 +102,12 @@ bool RunDrawnSession(std::FILE* out)
     long frameCount = 0;
     session.RunFramesThrough([&](const std::function<void()>& step) {
         const auto frame = [&] {
+            // As the window does once its first picture is up: the session has begun to prepare.
+            if (frameCount == 2)
+                view.CompleteAtlas();
             step();
             sound->Update();
             view.Draw();
-            // As the window does once its first picture is up, before the session begins to prepare.
-            if (frameCount == 1)
-                view.CompleteAtlas();
         };
         if (++frameCount <= FRAMES_ASIDE)
             frame();
