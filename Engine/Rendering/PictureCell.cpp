@@ -154,10 +154,16 @@ Vec2Int PictureCell::SizeFor(Vec2Int pictureSize)
 
 std::size_t PictureCell::BytesFor(Vec2Int pictureSize)
 {
-    const Vec2Int size = SizeFor(pictureSize);
+    return BytesOfLevels(SizeFor(pictureSize));
+}
+
+std::size_t PictureCell::BytesOfLevels(Vec2Int largestLevel)
+{
     std::size_t bytes = 0;
-    for (int level = 0; level < LEVELS; ++level)
-        bytes += static_cast<std::size_t>(size.x >> level) * static_cast<std::size_t>(size.y >> level) * CHANNELS;
+    for (int level = 0; level < LEVELS; ++level) {
+        bytes += static_cast<std::size_t>(largestLevel.x >> level) * static_cast<std::size_t>(largestLevel.y >> level) *
+                 CHANNELS;
+    }
     return bytes;
 }
 

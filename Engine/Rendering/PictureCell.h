@@ -31,6 +31,8 @@ struct PictureCell {
 
     /// Bytes of all the levels.
     static std::size_t BytesFor(Vec2Int pictureSize);
+    /// The same, for the size of the largest level, such as an atlas page's.
+    static std::size_t BytesOfLevels(Vec2Int largestLevel);
     /// Bytes of the decoded picture that the levels are made from, held only while they are made.
     static std::size_t DecodedBytesFor(Vec2Int pictureSize);
 };

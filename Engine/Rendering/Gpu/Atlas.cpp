@@ -88,12 +88,7 @@ void Atlas::Complete()
 
 std::size_t Atlas::TextureBytes() const
 {
-    std::size_t pageBytes = 0;
-    for (int level = 0; level < LEVELS; ++level) {
-        const auto side = static_cast<std::size_t>(PAGE_SIZE >> level);
-        pageBytes += side * side * Picture::CHANNELS;
-    }
-    return static_cast<std::size_t>(_texturePages) * pageBytes;
+    return static_cast<std::size_t>(_texturePages) * PictureCell::BytesOfLevels(Vec2Int(PAGE_SIZE));
 }
 
 AtlasPlace Atlas::PlaceOf(const Texture* texture)
