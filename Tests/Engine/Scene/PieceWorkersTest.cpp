@@ -19,6 +19,13 @@ bool EndsSoon(const PieceWorkers& workers, std::size_t piece)
     return workers.HasWorked(piece);
 }
 
+/// Whether the piece's Work has still not ended after long enough for it to end, were it let begin.
+bool IsHeldUp(const PieceWorkers& workers, std::size_t piece)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    return !workers.HasWorked(piece);
+}
+
 /// Work that makes as many bytes as the piece says it may.
 Preparation::Piece Making(std::size_t bytes)
 {
@@ -67,14 +74,12 @@ TEST(PieceWorkersTest, WhatWorkHoldsWhileItRunsTakesRoomUntilItEndsAndWhatItMake
     });
     PieceWorkers workers(plan);
 
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_FALSE(workers.HasWorked(1)) << "It began while the first still held its room";
+    EXPECT_TRUE(IsHeldUp(workers, 1)) << "It began while the first still held its room";
     mayEnd = true;
     ASSERT_TRUE(EndsSoon(workers, 0));
     EXPECT_TRUE(EndsSoon(workers, 1)) << "The first kept its working room once its Work had ended";
     workers.Release(0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_FALSE(workers.HasWorked(2)) << "It began while the second's bytes were still held";
+    EXPECT_TRUE(IsHeldUp(workers, 2)) << "It began while the second's bytes were still held";
     workers.Release(1);
     EXPECT_TRUE(EndsSoon(workers, 2));
 }
@@ -90,11 +95,9 @@ TEST(PieceWorkersTest, RoomThatWorkLeftUnfilledIsFreedWhenItEnds)
     PieceWorkers workers(plan);
 
     EXPECT_TRUE(EndsSoon(workers, 1)) << "The first kept the room that it did not fill";
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_FALSE(workers.HasWorked(2)) << "It began while the second's bytes were still held";
+    EXPECT_TRUE(IsHeldUp(workers, 2)) << "It began while the second's bytes were still held";
     workers.Release(0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_FALSE(workers.HasWorked(2)) << "Handing over the first freed the room a second time";
+    EXPECT_TRUE(IsHeldUp(workers, 2)) << "Handing over the first freed the room a second time";
     workers.Release(1);
     EXPECT_TRUE(EndsSoon(workers, 2));
 }
@@ -114,8 +117,7 @@ TEST(PieceWorkersTest, RoomHeldBesidesHoldsUpOnlyThePiecesThatMakeBytes)
     // As while a texture is replaced.
     workers.HoldRoom(ROOM);
     workers.Release(0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_FALSE(workers.HasWorked(1)) << "It began while the room was held";
+    EXPECT_TRUE(IsHeldUp(workers, 1)) << "It began while the room was held";
     workers.HoldRoom(0);
     EXPECT_TRUE(EndsSoon(workers, 1));
 }
