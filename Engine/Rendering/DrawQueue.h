@@ -2,6 +2,7 @@
 
 #include "Engine/Rendering/Quad.h"
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -36,6 +37,12 @@ public:
 
     /// Replaces the contents by what the current world's running drawables submit, and sorts the quads.
     void Gather();
+
+    /// After Gather, leaves out what lies under the overlay's topmost opaque quad that fills the screen: the whole
+    /// scene, and the overlay's quads before it unless one of them writes the stencil, which a later one may test. So a
+    /// loading screen costs no more than itself. Such a quad is blended normally and not masked, its tint is opaque,
+    /// and so is its picture, as `isOpaque` tells, or it has none and is plain white.
+    void LeaveOutHidden(Vec2 screenSize, const std::function<bool(const Texture&)>& isOpaque);
 
     /// The camera that the scene is seen through; null when there is none.
     const Camera* View() const { return _view; }

@@ -37,15 +37,19 @@ std::uint32_t ScaleLanes(std::uint32_t lanes, std::uint32_t alpha)
     return ((product + ((product >> 8) & EVEN_BYTES)) >> 8) & EVEN_BYTES;
 }
 
-void Premultiply(const std::uint8_t* row, int width, std::uint8_t* out)
+/// Says whether every pixel of the row is opaque.
+bool Premultiply(const std::uint8_t* row, int width, std::uint8_t* out)
 {
+    std::uint32_t common = ALPHA;
     for (int x = 0; x < width; ++x) {
         const std::uint32_t pixel = LoadPixel(row + std::ptrdiff_t{x} * CHANNELS);
         const std::uint32_t alpha = pixel >> 24;
         const std::uint32_t green = ScaleLanes((pixel >> 8) & 0xFF, alpha);
         StorePixel(out + std::ptrdiff_t{x} * CHANNELS,
                    ScaleLanes(pixel & EVEN_BYTES, alpha) | green << 8 | (pixel & ALPHA));
+        common &= pixel;
     }
+    return common == ALPHA;
 }
 
 void Repeat(const std::uint8_t* pixel, int count, std::uint8_t* out)
@@ -54,17 +58,23 @@ void Repeat(const std::uint8_t* pixel, int count, std::uint8_t* out)
         std::copy_n(pixel, CHANNELS, out + std::ptrdiff_t{i} * CHANNELS);
 }
 
-/// The picture premultiplied in the middle, then its edges drawn out over the padding: each row's ends, then whole rows
-/// below and above. Rows are read from the bottom one, `stride` bytes apart: negative for rows that count from the top.
-Picture Padded(Vec2Int size, const std::uint8_t* bottomRow, std::ptrdiff_t stride)
+/// A cell with room made for all its levels, and its largest made: the picture premultiplied in the middle, then its
+/// edges drawn out over the padding, each row's ends, then whole rows below and above. Rows are read from the bottom
+/// one, `stride` bytes apart: negative for rows that count from the top. The maths types' zeroing constructors may
+/// throw, as far as the compiler knows, so a growing vector would copy its pictures rather than move them: the largest
+/// level would be held twice.
+PictureCell CellOf(Vec2Int size, const std::uint8_t* bottomRow, std::ptrdiff_t stride)
 {
-    Picture cell = Picture::Blank(PictureCell::SizeFor(size));
+    PictureCell made{size, {}};
+    made.Levels.reserve(PictureCell::LEVELS);
+    Picture& cell = made.Levels.emplace_back(Picture::Blank(PictureCell::SizeFor(size)));
     const std::ptrdiff_t cellStride = std::ptrdiff_t{cell.Size.x} * CHANNELS;
     const auto cellRow = [&](int y) { return cell.Rgba.data() + y * cellStride; };
     const int right = PADDING + size.x;
+    made.IsOpaque = true;
     for (int y = 0; y < size.y; ++y) {
         std::uint8_t* row = cellRow(PADDING + y);
-        Premultiply(bottomRow + y * stride, size.x, row + PADDING * CHANNELS);
+        made.IsOpaque = Premultiply(bottomRow + y * stride, size.x, row + PADDING * CHANNELS) && made.IsOpaque;
         Repeat(row + PADDING * CHANNELS, PADDING, row);
         Repeat(row + std::ptrdiff_t{right - 1} * CHANNELS, cell.Size.x - right, row + std::ptrdiff_t{right} * CHANNELS);
     }
@@ -72,7 +82,7 @@ Picture Padded(Vec2Int size, const std::uint8_t* bottomRow, std::ptrdiff_t strid
         std::copy_n(cellRow(PADDING), cellStride, cellRow(y));
     for (int y = PADDING + size.y; y < cell.Size.y; ++y)
         std::copy_n(cellRow(PADDING + size.y - 1), cellStride, cellRow(y));
-    return cell;
+    return made;
 }
 
 /// (a + b + c + d + 2) / 4 for each channel, two channels to a word: a lane holds at most 4 × 255 + 2.
@@ -104,16 +114,6 @@ Picture Halve(const Picture& picture)
     return half;
 }
 
-/// A cell with room made for all its levels. The maths types' zeroing constructors may throw, as far as the compiler
-/// knows, so a growing vector copies its pictures rather than moving them: the largest level would be held twice.
-PictureCell CellOf(Vec2Int pictureSize, Picture largest)
-{
-    PictureCell cell{pictureSize, {}};
-    cell.Levels.reserve(PictureCell::LEVELS);
-    cell.Levels.push_back(std::move(largest));
-    return cell;
-}
-
 void AddMipmaps(PictureCell& cell)
 {
     for (int level = 1; level < PictureCell::LEVELS; ++level)
@@ -126,15 +126,14 @@ PictureCell LargestLevelOf(const std::filesystem::path& file)
     const DecodedPng png(file);
     const Vec2Int size = png.Size();
     const std::ptrdiff_t stride = std::ptrdiff_t{size.x} * CHANNELS;
-    return CellOf(size, Padded(size, png.RowsFromTop() + (size.y - 1) * stride, -stride));
+    return CellOf(size, png.RowsFromTop() + (size.y - 1) * stride, -stride);
 }
 
 } // namespace
 
 PictureCell PictureCell::Of(Picture picture)
 {
-    PictureCell cell =
-        CellOf(picture.Size, Padded(picture.Size, picture.Rgba.data(), std::ptrdiff_t{picture.Size.x} * CHANNELS));
+    PictureCell cell = CellOf(picture.Size, picture.Rgba.data(), std::ptrdiff_t{picture.Size.x} * CHANNELS);
     picture = {};
     AddMipmaps(cell);
     return cell;

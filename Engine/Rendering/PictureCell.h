@@ -17,6 +17,7 @@ struct PictureCell {
 
     Vec2Int PictureSize;
     std::vector<Picture> Levels; ///< The largest first.
+    bool IsOpaque = false;       ///< Every pixel is, so that nothing that it covers shows.
 
     /// Takes the picture, so that it is freed as soon as its cell is made: for a large one, that is a good part of the
     /// peak.

@@ -134,8 +134,10 @@ DrawStatistics Renderer::Draw(Vec2Int framebufferSize)
     quads.ForgetDead();
     TakeBacklog(pictures, meshes, quads, placer);
 
-    const Camera* camera = queue.View();
     const Vec2Int screenSize = World::Get<Screen>().Size;
+    queue.LeaveOutHidden(screenSize, [&](const Texture& picture) { return pictures.PlaceOf(&picture).IsOpaque; });
+
+    const Camera* camera = queue.View();
     BeginFrame(framebufferSize, screenSize, camera ? camera->Background() : BLACK);
 
     DrawStatistics statistics;

@@ -16,7 +16,8 @@ namespace Engine {
 struct AtlasPlace {
     Vec2 Corner;
     Vec2 Size;
-    float Page = -1; ///< Negative for no picture.
+    float Page = -1;       ///< Negative for no picture.
+    bool IsOpaque = false; ///< Every pixel of the picture is.
 
     /// The atlas's coordinates of a point of the picture.
     Vec3 Locate(Vec2 uv) const { return {Corner + uv * Size, Page}; }

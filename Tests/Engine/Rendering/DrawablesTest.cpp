@@ -47,6 +47,28 @@ TEST_F(DrawablesTest, WhatFitsTheReferenceScreenStaysInViewOnAnyOther)
     }
 }
 
+TEST_F(DrawablesTest, AnOpaqueCoverLeavesOutTheSceneAndTheOverlayBeneathItUnlessThatWritesTheStencil)
+{
+    Spawn("{components: {SpriteRenderer: {}}}");
+    const Quad cover{.Corners = CornersOf({{-1, -1}, {101, 201}})};
+    const Quad over{.Corners = CornersOf({{10, 10}, {20, 20}})};
+    Quad raising = over;
+    raising.Masking = {StencilComparison::Always, 0, StencilWrite::Raise};
+    for (const Quad& beneath : {over, raising}) {
+        DrawQueue queue;
+        queue.Gather();
+        queue.AddOverlay(std::span(&beneath, 1), 0);
+        const std::array withCover{over, cover, over};
+        queue.AddOverlay(withCover, 1);
+        queue.LeaveOutHidden({100, 200}, [](const Texture&) { return true; });
+
+        EXPECT_TRUE(queue.SceneRuns().empty());
+        const bool keepsBeneath = beneath.Masking.Write != StencilWrite::Keep;
+        ASSERT_EQ(queue.OverlayRuns().size(), keepsBeneath ? 2 : 1);
+        EXPECT_EQ(queue.QuadsOf(queue.OverlayRuns().back()).size(), keepsBeneath ? 3 : 2);
+    }
+}
+
 TEST_F(DrawablesTest, ScreenPointsAndRaysLeadBackToTheWorldPoint)
 {
     _camera.GetTransform().SetEuler({20, -15, 5});

@@ -77,30 +77,45 @@ std::string FirstDifference(const std::vector<Picture>& levels, const std::vecto
     return "";
 }
 
-TEST(PictureCellTest, ACellHoldsThePremultipliedPictureItsDrawnOutEdgesAndItsMeans)
+TEST(PictureCellTest, ACellHoldsThePremultipliedPictureItsDrawnOutEdgesItsMeansAndWhetherItIsOpaque)
 {
+    const auto opaqueBut = [](int alpha) {
+        return Painted({9, 5}, [alpha](int x, int y, int channel) {
+            if (channel == CHANNELS - 1)
+                return x == 8 && y == 4 ? alpha : 255;
+            return (x * 31 + y * 17 + channel * 7) % 256;
+        });
+    };
     const struct {
         const char* Name;
         Picture Source;
+        bool IsOpaque;
     } cases[] = {
         // Odd sizes leave padding of different widths on either side; the transparent edge still has colour.
-        {"odd sizes, transparent edges", Painted({13, 7},
-                                                 [](int x, int y, int channel) {
-                                                     const bool edge = x == 0 || y == 0 || x == 12 || y == 6;
-                                                     if (channel == CHANNELS - 1)
-                                                         return edge ? 0 : (x * 53 + y * 31) % 256;
-                                                     return (x * 97 + y * 57 + channel * 71) % 256;
-                                                 })},
+        {"odd sizes, transparent edges",
+         Painted({13, 7},
+                 [](int x, int y, int channel) {
+                     const bool edge = x == 0 || y == 0 || x == 12 || y == 6;
+                     if (channel == CHANNELS - 1)
+                         return edge ? 0 : (x * 53 + y * 31) % 256;
+                     return (x * 97 + y * 57 + channel * 71) % 256;
+                 }),
+         false},
         // Every colour under every alpha, the fully transparent and the opaque alike.
         {"every colour and alpha",
          Painted({256, 256},
-                 [](int x, int y, int channel) { return channel == CHANNELS - 1 ? y : (x + channel * 85 * y) % 256; })},
+                 [](int x, int y, int channel) { return channel == CHANNELS - 1 ? y : (x + channel * 85 * y) % 256; }),
+         false},
+        // Only a picture with no pixel short of opaque hides what lies under it; the last pixel counts too.
+        {"opaque", opaqueBut(255), true},
+        {"opaque but the last pixel", opaqueBut(254), false},
     };
-    for (const auto& [name, source] : cases) {
+    for (const auto& [name, source, isOpaque] : cases) {
         const std::vector<Picture> expected = ReferenceLevels(source);
         const PictureCell made = PictureCell::Of(source);
         EXPECT_EQ(made.PictureSize, source.Size) << name;
         EXPECT_EQ(FirstDifference(made.Levels, expected), "") << name;
+        EXPECT_EQ(made.IsOpaque, isOpaque) << name;
 
         // The file's rows count from the top, and are read straight into the cell.
         const TemporaryFolder folder;
@@ -108,6 +123,7 @@ TEST(PictureCellTest, ACellHoldsThePremultipliedPictureItsDrawnOutEdgesAndItsMea
         const PictureCell loaded = PictureCell::LoadPng(folder / "Source.png");
         EXPECT_EQ(loaded.PictureSize, source.Size) << name;
         EXPECT_EQ(FirstDifference(loaded.Levels, expected), "") << name << ", from a file";
+        EXPECT_EQ(loaded.IsOpaque, isOpaque) << name << ", from a file";
     }
 }
 

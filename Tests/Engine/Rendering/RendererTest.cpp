@@ -56,6 +56,17 @@ protected:
         return path;
     }
 
+    /// Gives the path of a new picture of one opaque colour.
+    std::string AddOpaquePicture(Vec3 color)
+    {
+        Picture picture = Picture::Blank(Vec2Int(16));
+        for (std::size_t i = 0; i < picture.Rgba.size(); ++i)
+            picture.Rgba[i] = static_cast<std::uint8_t>(255 * Vec4(color, 1)[static_cast<int>(i % 4)]);
+        const std::string path = _folder / std::to_string(++_picturesAdded);
+        picture.SavePng(path + ".png");
+        return path;
+    }
+
     /// Gives the path of a new picture: red in its lower left quarter, green in its upper right and clear elsewhere.
     std::string AddCornersPicture()
     {
@@ -311,6 +322,42 @@ TEST_F(RendererTest, OverlayParticlesTakeCanvasUnitsAndTheirPlaceAmongTheCanvase
 
     Spawn("{rect: fill, components: {Canvas: {order: 2}, Image: {color: '#00ff00'}}}");
     EXPECT_TRUE(Shows(3, 3, GREEN));
+}
+
+TEST_F(RendererTest, WhatAnOpaqueQuadThatFillsTheScreenHidesIsLeftOutAndWhatLiesOverItIsNot)
+{
+    AddBlock({}, "color: '#00ff00'");
+    Add({0, 0, -1}, "SpriteRenderer", "color: '#ff0000', size: 4");
+    Spawn("{rect: fill, components: {Canvas: {}, Image: {color: '#ff000080'}}}");
+    Spawn("{rect: fill, components: {Canvas: {order: 2}}, children: {Corner: {rect: {anchor: [0.75, 0.75], size: 200},"
+          "components: {Image: {color: '#0000ff'}}}}}");
+    const int unhidden = _view.Draw().Triangles;
+
+    const std::string opaque = AddOpaquePicture(RED + GREEN);
+    const struct {
+        const char* Name;
+        std::string Cover;
+        std::optional<Vec3> Hiding; ///< Its colour, for one that hides the rest.
+    } cases[] = {
+        {"an opaque picture", "rect: fill, components: {Image: {sprite: " + opaque + "}}", RED + GREEN},
+        {"plain white", "rect: fill, components: {Image: {}}", PLAIN},
+        {"beyond the screen, turned", "rect: {size: 4000}, rotation: [0, 0, 20], components: {Image: {}}", PLAIN},
+        {"a tint that lets some through", "rect: fill, components: {Image: {color: '#ffffffc0'}}", std::nullopt},
+        {"a picture that is partly clear", "rect: fill, components: {Image: {sprite: " + AddPicture(RED) + "}}",
+         std::nullopt},
+        {"short of the top", "rect: {anchorMin: 0, anchorMax: [1, 0.99]}, components: {Image: {}}", std::nullopt},
+        {"turned, so its corners leave the screen's", "rect: fill, rotation: [0, 0, 20], components: {Image: {}}",
+         std::nullopt},
+    };
+    for (const auto& [name, cover, hiding] : cases) {
+        SceneObject& canvas =
+            Spawn("{rect: fill, components: {Canvas: {order: 1}}, children: {Cover: {" + cover + "}}}");
+        EXPECT_EQ(_view.Draw().Triangles, hiding ? 4 : unhidden + 2) << name;
+        EXPECT_TRUE(Shows(3, 5, BLUE)) << name;
+        if (hiding)
+            EXPECT_TRUE(Shows(0, 0, *hiding)) << name;
+        canvas.SetActive(false);
+    }
 }
 
 using WideViewTest = WorldTest;
