@@ -135,7 +135,10 @@ DrawStatistics Renderer::Draw(Vec2Int framebufferSize)
     TakeBacklog(pictures, meshes, quads, placer);
 
     const Vec2Int screenSize = World::Get<Screen>().Size;
-    queue.LeaveOutHidden(screenSize, [&](const Texture& picture) { return pictures.PlaceOf(&picture).IsOpaque; });
+    // While a model is new to it, a frame draws what is hidden too, so that the model's first draw, which a driver
+    // makes slow, falls behind the cover rather than in the frame that takes the cover away.
+    if (meshes.HasMet(queue.Models()))
+        queue.LeaveOutHidden(screenSize, [&](const Texture& picture) { return pictures.PlaceOf(&picture).IsOpaque; });
 
     const Camera* camera = queue.View();
     BeginFrame(framebufferSize, screenSize, camera ? camera->Background() : BLACK);

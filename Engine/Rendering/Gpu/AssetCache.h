@@ -20,6 +20,13 @@ public:
         return found->second.Value;
     }
 
+    /// The entry, if there is one.
+    const T* Find(const Asset& asset) const
+    {
+        const auto found = _entries.find(&asset);
+        return found == _entries.end() ? nullptr : &found->second.Value;
+    }
+
     /// Called before each frame's first Get, since a new asset may have a dead one's address.
     void ForgetDead()
     {

@@ -6,6 +6,7 @@
 
 #include <glm/mat3x3.hpp>
 
+#include <algorithm>
 #include <tuple>
 
 namespace Engine {
@@ -69,7 +70,15 @@ void MeshPass::UploadModel(const Model& model, const Mesh& triangles)
     _meshes.Get(model, [&] { return Upload(triangles); });
 }
 
-const GpuMesh& MeshPass::MeshOf(const Model& model)
+bool MeshPass::HasMet(std::span<const DrawQueue::PlacedModel> models) const
+{
+    return std::ranges::all_of(models, [&](const DrawQueue::PlacedModel& placed) {
+        const GpuMesh* mesh = _meshes.Find(*placed.Shape);
+        return mesh && mesh->IsMet;
+    });
+}
+
+GpuMesh& MeshPass::MeshOf(const Model& model)
 {
     return _meshes.Get(model, [&] { return Upload(model.BuildMesh()); });
 }
@@ -85,12 +94,13 @@ void MeshPass::FindSightings(std::span<const DrawQueue::PlacedModel> models, con
     const bool isBent = std::binary_search(view.Keywords.begin(), view.Keywords.end(), BENDING_KEYWORD);
     _sightings.clear();
     for (const DrawQueue::PlacedModel& placed : models) {
+        GpuMesh& mesh = MeshOf(*placed.Shape);
+        mesh.IsMet = true;
         const glm::mat3 axes(placed.Placement);
         const float volume = glm::determinant(axes);
         if (volume == 0)
             continue;
 
-        const GpuMesh& mesh = MeshOf(*placed.Shape);
         const Vec3 center = placed.Placement * Vec4(mesh.Box.Center(), 1);
         const Vec3 extent = glm::mat3(glm::abs(axes[0]), glm::abs(axes[1]), glm::abs(axes[2])) * mesh.Box.Size();
         const float radius = glm::length(extent) / 2;

@@ -14,6 +14,9 @@ public:
     explicit MeshPass(Atlas& atlas) : _atlas(atlas) {}
 
     void Draw(std::span<const DrawQueue::PlacedModel> models, const View& view, DrawStatistics& statistics);
+
+    /// Whether a draw has had each of these models among its own before.
+    bool HasMet(std::span<const DrawQueue::PlacedModel> models) const;
     void ForgetDead() { _meshes.ForgetDead(); }
 
     /// Uploads the model's mesh, built ahead, and places its pictures, unless that has been done.
@@ -43,7 +46,7 @@ private:
     using Batch = std::span<const Sighting>;
 
     /// Builds the mesh when the model has not been prepared.
-    const GpuMesh& MeshOf(const Model& model);
+    GpuMesh& MeshOf(const Model& model);
     GpuMesh Upload(const Mesh& triangles);
     void FindSightings(std::span<const DrawQueue::PlacedModel> models, const View& view);
     std::vector<Batch> FormBatches();

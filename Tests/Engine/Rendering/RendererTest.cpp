@@ -360,6 +360,17 @@ TEST_F(RendererTest, WhatAnOpaqueQuadThatFillsTheScreenHidesIsLeftOutAndWhatLies
     }
 }
 
+TEST_F(RendererTest, AModelNewUnderACoverIsDrawnInItsFirstFrameAndLeftOutAfter)
+{
+    Spawn("{rect: fill, components: {Canvas: {}, Image: {}}}");
+    const int cover = _view.Draw().Triangles;
+    AddBlock({}, "");
+    const int withModel = _view.Draw().Triangles;
+    EXPECT_GT(withModel, cover);
+    EXPECT_EQ(_view.Draw().Triangles, cover);
+    EXPECT_TRUE(Shows(0, 0, PLAIN));
+}
+
 using WideViewTest = WorldTest;
 
 TEST_F(WideViewTest, AWideFramebufferGetsBarsAtItsSides)
