@@ -42,11 +42,6 @@ bool FillsScreen(const Quad& quad, Vec2 screenSize)
     return true;
 }
 
-bool WritesStencil(const Quad& quad)
-{
-    return quad.Masking.Write != StencilWrite::Keep;
-}
-
 } // namespace
 
 void DrawQueue::Gather()
@@ -66,6 +61,7 @@ void DrawQueue::Gather()
 
 void DrawQueue::LeaveOutHidden(Vec2 screenSize, const std::function<bool(const Texture&)>& isOpaque)
 {
+    const auto writesStencil = [](const Quad& quad) { return quad.Masking.Writes(); };
     const auto hides = [&](const Quad& quad) {
         return !quad.IsAdditive && quad.Masking == Stencil{} && quad.Tint.A >= 1 && FillsScreen(quad, screenSize) &&
                (!quad.Picture || (!quad.Picture->IsDistanceField() && isOpaque(*quad.Picture)));
@@ -82,8 +78,8 @@ void DrawQueue::LeaveOutHidden(Vec2 screenSize, const std::function<bool(const T
         const auto firstQuad = static_cast<std::size_t>(quads.rend() - cover - 1);
         const bool isStencilWritten =
             std::any_of(_overlayRuns.begin(), coverRun,
-                        [&](const QuadRun& before) { return std::ranges::any_of(QuadsOf(before), WritesStencil); }) ||
-            std::any_of(quads.begin(), quads.begin() + static_cast<std::ptrdiff_t>(firstQuad), WritesStencil);
+                        [&](const QuadRun& before) { return std::ranges::any_of(QuadsOf(before), writesStencil); }) ||
+            std::any_of(quads.begin(), quads.begin() + static_cast<std::ptrdiff_t>(firstQuad), writesStencil);
         if (!isStencilWritten) {
             coverRun->First += firstQuad;
             coverRun->Count -= firstQuad;

@@ -19,6 +19,7 @@ struct Stencil {
     std::uint8_t Reference = 0;
     StencilWrite Write = StencilWrite::Keep;
 
+    bool Writes() const { return Write != StencilWrite::Keep; }
     bool operator==(const Stencil&) const = default;
 };
 

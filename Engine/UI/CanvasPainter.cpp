@@ -21,7 +21,7 @@ void Append(const Graphic& graphic, Color tint, Stencil stencil, std::vector<Qua
     const Mat4& placement = graphic.GetTransform().WorldMatrix();
     for (Quad& quad : std::span(quads).subspan(first)) {
         Place(quad, placement);
-        quad.Tint = stencil.Write == StencilWrite::Keep ? quad.Tint * tint : WHITE;
+        quad.Tint = stencil.Writes() ? WHITE : quad.Tint * tint;
         quad.Masking = stencil;
     }
 }

@@ -10,11 +10,6 @@ constexpr std::array<std::uint32_t, 6> QUAD_INDICES{0, 1, 2, 0, 2, 3};
 /// The edge of a quad that shows no distance field.
 constexpr float NO_EDGE = -1;
 
-bool Writes(const Stencil& stencil)
-{
-    return stencil.Write != StencilWrite::Keep;
-}
-
 GLenum StencilFunction(StencilComparison comparison)
 {
     if (comparison == StencilComparison::Equal)
@@ -24,7 +19,7 @@ GLenum StencilFunction(StencilComparison comparison)
 
 void SetStencil(const Stencil& stencil)
 {
-    const bool writes = Writes(stencil);
+    const bool writes = stencil.Writes();
     const GLenum change = stencil.Write == StencilWrite::Raise ? GL_INCR : GL_DECR;
     Gl::SetEnabled(GL_STENCIL_TEST, stencil != Stencil{});
     glStencilFunc(StencilFunction(stencil.Comparison), stencil.Reference, 0xff);
@@ -79,7 +74,7 @@ void QuadPass::DrawBatches(const View& view, DrawStatistics& statistics)
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
     for (const Batch& batch : _batches) {
-        _shader.Use(view, Writes(batch.Masking) ? "WRITES_STENCIL" : "");
+        _shader.Use(view, batch.Masking.Writes() ? "WRITES_STENCIL" : "");
         SetStencil(batch.Masking);
         if (batch.DistanceField)
             BindField(*batch.DistanceField);
@@ -90,14 +85,14 @@ void QuadPass::DrawBatches(const View& view, DrawStatistics& statistics)
     }
 
     SetStencil({});
-    if (std::any_of(_batches.begin(), _batches.end(), [](const Batch& batch) { return Writes(batch.Masking); }))
+    if (std::any_of(_batches.begin(), _batches.end(), [](const Batch& batch) { return batch.Masking.Writes(); }))
         glClear(GL_STENCIL_BUFFER_BIT);
 }
 
 void QuadPass::Add(const Quad& quad, bool isOnTop)
 {
     const float alpha = Clamp01(quad.Tint.A);
-    if (alpha == 0 && !Writes(quad.Masking))
+    if (alpha == 0 && !quad.Masking.Writes())
         return;
 
     const bool isField = quad.Picture && quad.Picture->IsDistanceField();

@@ -63,7 +63,7 @@ TEST_F(DrawablesTest, AnOpaqueCoverLeavesOutTheSceneAndTheOverlayBeneathItUnless
         queue.LeaveOutHidden({100, 200}, [](const Texture&) { return true; });
 
         EXPECT_TRUE(queue.SceneRuns().empty());
-        const bool keepsBeneath = beneath.Masking.Write != StencilWrite::Keep;
+        const bool keepsBeneath = beneath.Masking.Writes();
         ASSERT_EQ(queue.OverlayRuns().size(), keepsBeneath ? 2 : 1);
         EXPECT_EQ(queue.QuadsOf(queue.OverlayRuns().back()).size(), keepsBeneath ? 3 : 2);
     }
