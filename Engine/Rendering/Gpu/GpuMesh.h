@@ -19,8 +19,8 @@ struct GpuMesh {
     GLsizei IndexCount;
     Bounds Box;
     bool HasPictures = false;
-    /// A draw has had its model among those it was given, in view or not: whatever a driver makes for the first draw
-    /// of a mesh in view has then been made, if it was in view.
+    /// A draw has been given its model, in view or not; so whatever a driver makes at a mesh's first draw is made, if
+    /// it was in view.
     bool IsMet = false;
 };
 
