@@ -10,6 +10,7 @@
 #include "Engine/Scene/World.h"
 
 #include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
 
 namespace Engine {
 namespace {
@@ -60,11 +61,15 @@ View OverlayView(Vec2 screenSize)
 
 /// Drawn before the frame's clear, which wipes it, into the framebuffer of the frame and with the depth test of the
 /// scene, since a software driver builds its code for each variant and set of states again for another framebuffer.
+/// It builds that code whatever a draw covers, so the passes' shapes are shrunk to a few pixels, which leave its
+/// rasteriser next to nothing to do.
 void Warm(const std::vector<GpuBacklog::WarmUp>& warmUps, MeshPass& meshes, QuadPass& quads)
 {
+    constexpr float SHRINKING = 0.01f;
+    const Mat4 shrunk = glm::scale(Mat4(1), Vec3(SHRINKING, SHRINKING, 1));
     glEnable(GL_DEPTH_TEST);
     for (const GpuBacklog::WarmUp& warmUp : warmUps) {
-        const View view{Mat4(1), {}, DirectionalLight::Current(), Fog::Current(), warmUp.Keywords};
+        const View view{shrunk, {}, DirectionalLight::Current(), Fog::Current(), warmUp.Keywords};
         using enum GpuBacklog::WarmUp::Pass;
         try {
             if (warmUp.Of == Quads || warmUp.Of == StencilQuads)
