@@ -45,15 +45,21 @@ protected:
         return Add(at, "MeshRenderer", fmt::format("model: Models/Block, material: {{unlit: true, {}}}", material));
     }
 
+    /// Saves the picture as a new file of the test's own, and gives its path.
+    std::string Saved(const Picture& picture)
+    {
+        const std::string path = _folder / std::to_string(++_picturesAdded);
+        picture.SavePng(path + ".png");
+        return path;
+    }
+
     /// Gives the path of a new picture: clear above, and of this colour in its lower half.
     std::string AddPicture(Vec3 color, int side = 64)
     {
         Picture picture = Picture::Blank(Vec2Int(side));
         for (std::size_t i = 0; i < picture.Rgba.size() / 2; ++i)
             picture.Rgba[i] = static_cast<std::uint8_t>(255 * Vec4(color, 1)[static_cast<int>(i % 4)]);
-        const std::string path = _folder / std::to_string(++_picturesAdded);
-        picture.SavePng(path + ".png");
-        return path;
+        return Saved(picture);
     }
 
     /// Gives the path of a new picture of one opaque colour.
@@ -62,9 +68,7 @@ protected:
         Picture picture = Picture::Blank(Vec2Int(16));
         for (std::size_t i = 0; i < picture.Rgba.size(); ++i)
             picture.Rgba[i] = static_cast<std::uint8_t>(255 * Vec4(color, 1)[static_cast<int>(i % 4)]);
-        const std::string path = _folder / std::to_string(++_picturesAdded);
-        picture.SavePng(path + ".png");
-        return path;
+        return Saved(picture);
     }
 
     /// Gives the path of a new picture: red in its lower left quarter, green in its upper right and clear elsewhere.
@@ -82,9 +86,7 @@ protected:
                 rgba[3] = isLow || isHigh ? 255 : 0;
             }
         }
-        const std::string path = _folder / std::to_string(++_picturesAdded);
-        picture.SavePng(path + ".png");
-        return path;
+        return Saved(picture);
     }
 
     Vec3 Seen(float x, float y)
