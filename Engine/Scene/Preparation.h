@@ -17,7 +17,8 @@ namespace Preparation {
 /// The data files come first, since the rest is read from them; then the short sounds, which hold few bytes; then the
 /// glyphs, which the loading screen's text needs from its first frame; then the pictures, which are most of the
 /// workers' work, and before the models, so that a model's skin is in place when the model is uploaded; the warm-ups
-/// last, so that they draw with everything else ready: drawn beside the workers' work, they raise the peak memory.
+/// last, so that they draw with everything else ready: drawn beside the workers' work, they would raise the peak
+/// memory.
 enum class Stage { Parsing, Sounds, Glyphs, Pictures, Models, WarmUps };
 
 /// What a load spends on handing pieces over in one frame, besides the frame's usual work. A piece that costs more has
