@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <tuple>
 
 namespace Engine {
@@ -40,6 +41,44 @@ bool FillsScreen(const Quad& quad, Vec2 screenSize)
             return false;
     }
     return true;
+}
+
+/// The part of an upright quad that hides what lies under it, in screen pixels: the whole quad when it is plain or its
+/// picture opaque, else the rows that show only the picture's opaque rows. Those lose a margin at each end inside the
+/// picture, as wide as the rows that filtering may blend in there, up to a mipmap's reach where the quad is smaller
+/// than its picture.
+std::optional<Rect> OpaquePart(const Quad& quad, const DrawQueue::OpaqueRowsOf& opaqueRows)
+{
+    const auto& [bottomLeft, bottomRight, topRight, topLeft] = quad.Corners;
+    const bool isUpright = bottomLeft.y == bottomRight.y && topLeft.y == topRight.y && bottomLeft.x == topLeft.x &&
+                           bottomRight.x == topRight.x && bottomLeft.x < bottomRight.x && bottomLeft.y < topLeft.y;
+    if (!isUpright || quad.IsAdditive || quad.Masking != Stencil{} || quad.Tint.A < 1)
+        return std::nullopt;
+    const Rect whole{Vec2(bottomLeft), Vec2(topRight)};
+    if (!quad.Picture)
+        return whole;
+    if (quad.Picture->IsDistanceField() || quad.Uv.Min.y >= quad.Uv.Max.y)
+        return std::nullopt;
+
+    const Vec2 pictureSize(quad.Picture->Size());
+    const PictureCell::Rows rows = opaqueRows(*quad.Picture);
+    if (rows.Count <= 0)
+        return std::nullopt;
+    const Vec2 shown = (quad.Uv.Max - quad.Uv.Min) * pictureSize;
+    const float texelsToAPixel = std::max({1.0f, shown.x / whole.Size().x, shown.y / whole.Size().y});
+    const float margin = 2 * texelsToAPixel;
+    const float first = rows.First == 0 ? 0 : static_cast<float>(rows.First) + margin;
+    const float last = rows.First + rows.Count == static_cast<int>(pictureSize.y)
+                           ? pictureSize.y
+                           : static_cast<float>(rows.First + rows.Count) - margin;
+    const float from = std::max(first / pictureSize.y, quad.Uv.Min.y);
+    const float to = std::min(last / pictureSize.y, quad.Uv.Max.y);
+    if (from >= to)
+        return std::nullopt;
+    const auto heightAt = [&](float v) {
+        return whole.Min.y + (v - quad.Uv.Min.y) / (quad.Uv.Max.y - quad.Uv.Min.y) * whole.Size().y;
+    };
+    return Rect{{whole.Min.x, heightAt(from)}, {whole.Max.x, heightAt(to)}};
 }
 
 } // namespace
@@ -87,6 +126,45 @@ void DrawQueue::LeaveOutHidden(Vec2 screenSize, const std::function<bool(const T
         }
         return;
     }
+}
+
+float DrawQueue::UncoveredHeight(Vec2 screenSize, const OpaqueRowsOf& opaqueRows) const
+{
+    std::vector<Rect> parts;
+    for (const QuadRun& run : _overlayRuns) {
+        for (const Quad& quad : QuadsOf(run)) {
+            if (const std::optional<Rect> part = OpaquePart(quad, opaqueRows))
+                parts.push_back(*part);
+        }
+    }
+    // Across the screen, how far down the parts reach from its top without a gap. A part can only carry that on where
+    // it reaches up to it, so taking the highest first finds every chain of them in one pass.
+    std::ranges::sort(parts, std::greater{}, [](const Rect& part) { return part.Max.y; });
+    struct Span {
+        float From, To;
+        float CoveredDownTo;
+    };
+    constexpr float TOUCHING = 1e-3f;
+    std::vector<Span> spans{{0, screenSize.x, screenSize.y}};
+    std::vector<Span> next;
+    for (const Rect& part : parts) {
+        next.clear();
+        for (const Span& span : spans) {
+            const float from = std::max(span.From, part.Min.x);
+            const float to = std::min(span.To, part.Max.x);
+            if (from >= to || part.Max.y < span.CoveredDownTo - TOUCHING || part.Min.y >= span.CoveredDownTo) {
+                next.push_back(span);
+                continue;
+            }
+            if (span.From < from)
+                next.push_back({span.From, from, span.CoveredDownTo});
+            next.push_back({from, to, part.Min.y});
+            if (to < span.To)
+                next.push_back({to, span.To, span.CoveredDownTo});
+        }
+        std::swap(spans, next);
+    }
+    return std::clamp(std::ranges::max(spans, {}, &Span::CoveredDownTo).CoveredDownTo, 0.0f, screenSize.y);
 }
 
 void DrawQueue::AddModel(const Model& model, const Material& material, const Mat4& placement)

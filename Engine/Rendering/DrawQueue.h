@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Rendering/PictureCell.h"
 #include "Engine/Rendering/Quad.h"
 
 #include <functional>
@@ -43,6 +44,15 @@ public:
     /// loading screen costs no more than itself. Such a quad is blended normally and not masked, its tint is opaque,
     /// and so is its picture, as `isOpaque` tells, or it has none and is plain white.
     void LeaveOutHidden(Vec2 screenSize, const std::function<bool(const Texture&)>& isOpaque);
+
+    /// The rows of a picture in which every pixel is opaque.
+    using OpaqueRowsOf = std::function<PictureCell::Rows(const Texture&)>;
+
+    /// How high the screen shows anything but the overlay's opaque quads, from its bottom: above that, they cover every
+    /// point, so the scene need not be drawn there. Its height when they leave a gap at its top. Only upright quads
+    /// count, blended normally and not masked, with an opaque tint and plain white, or for the part of their picture
+    /// that shows only opaque rows, less a margin for filtering.
+    float UncoveredHeight(Vec2 screenSize, const OpaqueRowsOf& opaqueRows) const;
 
     /// The camera that the scene is seen through; null when there is none.
     const Camera* View() const { return _view; }

@@ -71,13 +71,17 @@ PictureCell CellOf(Vec2Int size, const std::uint8_t* bottomRow, std::ptrdiff_t s
     const std::ptrdiff_t cellStride = std::ptrdiff_t{cell.Size.x} * CHANNELS;
     const auto cellRow = [&](int y) { return cell.Rgba.data() + y * cellStride; };
     const int right = PADDING + size.x;
-    made.IsOpaque = true;
+    PictureCell::Rows opaque;
     for (int y = 0; y < size.y; ++y) {
         std::uint8_t* row = cellRow(PADDING + y);
-        made.IsOpaque = Premultiply(bottomRow + y * stride, size.x, row + PADDING * CHANNELS) && made.IsOpaque;
+        if (!Premultiply(bottomRow + y * stride, size.x, row + PADDING * CHANNELS))
+            opaque = {y + 1, 0};
+        else if (++opaque.Count > made.OpaqueRows.Count)
+            made.OpaqueRows = opaque;
         Repeat(row + PADDING * CHANNELS, PADDING, row);
         Repeat(row + std::ptrdiff_t{right - 1} * CHANNELS, cell.Size.x - right, row + std::ptrdiff_t{right} * CHANNELS);
     }
+    made.IsOpaque = made.OpaqueRows.Count == size.y;
     for (int y = 0; y < PADDING; ++y)
         std::copy_n(cellRow(PADDING), cellStride, cellRow(y));
     for (int y = PADDING + size.y; y < cell.Size.y; ++y)

@@ -15,9 +15,18 @@ struct PictureCell {
     /// One texel of the smallest mipmap. Cells are padded by this and aligned to it.
     static constexpr int PADDING = 1 << (LEVELS - 1);
 
+    /// Rows of the picture, counted from the bottom.
+    struct Rows {
+        int First = 0;
+        int Count = 0;
+
+        bool operator==(const Rows&) const = default;
+    };
+
     Vec2Int PictureSize;
     std::vector<Picture> Levels; ///< The largest first.
     bool IsOpaque = false;       ///< Every pixel is, so that nothing that it covers shows.
+    Rows OpaqueRows;             ///< The longest run of rows in which every pixel is opaque.
 
     /// Takes the picture, so that it is freed as soon as its cell is made: for a large one, that is a good part of the
     /// peak.

@@ -12,6 +12,9 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 
+#include <algorithm>
+#include <cmath>
+
 namespace Engine {
 namespace {
 
@@ -48,10 +51,16 @@ void DiscardDepth()
     glInvalidateFramebuffer(GL_DRAW_FRAMEBUFFER, 1, &depth);
 }
 
-View SceneView(const Camera& camera)
+/// The scene as the camera sees it, drawn into a viewport that is `stretch` times shorter than the screen and shows
+/// only its lower rows. A smaller viewport leaves the rest out as a scissor would, but without the scissor's own
+/// variants of a software driver's code, which it builds at their first draw.
+View SceneView(const Camera& camera, float stretch)
 {
-    return {camera.ViewProjection(), camera.GetTransform().Position(), DirectionalLight::Current(), Fog::Current(),
-            ShaderGlobals::Keywords()};
+    Mat4 lowerRows(1);
+    lowerRows[1][1] = stretch;
+    lowerRows[3][1] = stretch - 1;
+    return {lowerRows * camera.ViewProjection(), camera.GetTransform().Position(), DirectionalLight::Current(),
+            Fog::Current(), ShaderGlobals::Keywords()};
 }
 
 View OverlayView(Vec2 screenSize)
@@ -142,18 +151,27 @@ DrawStatistics Renderer::Draw(Vec2Int framebufferSize)
     const Vec2Int screenSize = World::Get<Screen>().Size;
     // While a model is new to it, a frame draws what is hidden too, so that the model's first draw, which a driver
     // makes slow, falls behind the cover rather than in the frame that takes the cover away.
-    if (meshes.HasMet(queue.Models()))
+    float uncovered = static_cast<float>(screenSize.y);
+    if (meshes.HasMet(queue.Models())) {
         queue.LeaveOutHidden(screenSize, [&](const Texture& picture) { return pictures.PlaceOf(&picture).IsOpaque; });
+        uncovered = queue.UncoveredHeight(
+            screenSize, [&](const Texture& picture) { return pictures.PlaceOf(&picture).OpaqueRows; });
+    }
 
     const Camera* camera = queue.View();
     BeginFrame(framebufferSize, screenSize, camera ? camera->Background() : BLACK);
 
     DrawStatistics statistics;
     if (camera) {
-        const View view = SceneView(*camera);
+        // Rows wholly behind the overlay's opaque quads are left out; those that they only partly cover are drawn.
+        const int shown = std::min(static_cast<int>(std::ceil(uncovered)) + 1, screenSize.y);
+        const View view = SceneView(*camera, static_cast<float>(screenSize.y) / static_cast<float>(shown));
+        const Vec2Int corner = (framebufferSize - screenSize) / 2;
+        glViewport(corner.x, corner.y, screenSize.x, shown);
         glEnable(GL_DEPTH_TEST);
         meshes.Draw(queue.Models(), view, statistics);
         quads.Draw(queue, queue.SceneRuns(), view, statistics);
+        glViewport(corner.x, corner.y, screenSize.x, screenSize.y);
         if (camera->GetDepthTextureMode() == DepthTextureMode::None)
             DiscardDepth();
     }

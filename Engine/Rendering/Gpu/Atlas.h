@@ -18,6 +18,7 @@ struct AtlasPlace {
     Vec2 Size;
     float Page = -1;       ///< Negative for no picture.
     bool IsOpaque = false; ///< Every pixel of the picture is.
+    PictureCell::Rows OpaqueRows;
 
     /// The atlas's coordinates of a point of the picture.
     Vec3 Locate(Vec2 uv) const { return {Corner + uv * Size, Page}; }

@@ -5,6 +5,8 @@
 #include "Engine/Rendering/MeshRenderer.h"
 #include "Engine/Rendering/ParticleSystem.h"
 
+#include <glm/ext/matrix_transform.hpp>
+
 namespace Tests {
 namespace {
 
@@ -66,6 +68,45 @@ TEST_F(DrawablesTest, AnOpaqueCoverLeavesOutTheSceneAndTheOverlayBeneathItUnless
         const bool keepsBeneath = beneath.Masking.Writes();
         ASSERT_EQ(queue.OverlayRuns().size(), keepsBeneath ? 2 : 1);
         EXPECT_EQ(queue.QuadsOf(queue.OverlayRuns().back()).size(), keepsBeneath ? 3 : 2);
+    }
+}
+
+TEST_F(DrawablesTest, TheOverlaysOpaqueQuadsHideTheRowsThatTheyCoverFromTheTopWithoutAGap)
+{
+    const auto plain = [](Rect area) { return Quad{.Corners = CornersOf(area)}; };
+    const auto with = [&](Rect area, const std::function<void(Quad&)>& change) {
+        Quad quad = plain(area);
+        change(quad);
+        return quad;
+    };
+    Quad turned = plain({{-10, 100}, {110, 210}});
+    Place(turned, glm::rotate(Mat4(1), 0.01f, Vec3(0, 0, 1)));
+    const struct {
+        const char* Name;
+        std::vector<Quad> Quads;
+        float Uncovered;
+    } cases[] = {
+        {"nothing", {}, 200},
+        {"the whole screen", {plain({{0, 0}, {100, 200}})}, 0},
+        {"two columns, to different depths", {plain({{0, 120}, {50, 200}}), plain({{50, 80}, {100, 200}})}, 120},
+        {"a gap between them", {plain({{0, 120}, {49, 200}}), plain({{51, 80}, {100, 200}})}, 200},
+        {"a stack, the lower first", {plain({{0, 60}, {100, 150}}), plain({{0, 150}, {100, 200}})}, 60},
+        {"beyond the screen", {plain({{-5, 100}, {105, 260}})}, 100},
+        {"short of the top", {plain({{0, 100}, {100, 199}})}, 200},
+        {"translucent", {with({{0, 100}, {100, 200}}, [](Quad& quad) { quad.Tint.A = 0.99f; })}, 200},
+        {"additive", {with({{0, 100}, {100, 200}}, [](Quad& quad) { quad.IsAdditive = true; })}, 200},
+        {"masked",
+         {with({{0, 100}, {100, 200}}, [](Quad& quad) { quad.Masking.Comparison = StencilComparison::Equal; })},
+         200},
+        {"turned", {turned}, 200},
+    };
+    for (const auto& [name, quads, uncovered] : cases) {
+        DrawQueue queue;
+        queue.Gather();
+        queue.AddOverlay(quads, 0);
+        EXPECT_FLOAT_EQ(queue.UncoveredHeight({100, 200}, [](const Texture&) { return PictureCell::Rows{}; }),
+                        uncovered)
+            << name;
     }
 }
 

@@ -77,7 +77,7 @@ std::string FirstDifference(const std::vector<Picture>& levels, const std::vecto
     return "";
 }
 
-TEST(PictureCellTest, ACellHoldsThePremultipliedPictureItsDrawnOutEdgesItsMeansAndWhetherItIsOpaque)
+TEST(PictureCellTest, ACellHoldsThePremultipliedPictureItsDrawnOutEdgesItsMeansAndWhereItIsOpaque)
 {
     const auto opaqueBut = [](int alpha) {
         return Painted({9, 5}, [alpha](int x, int y, int channel) {
@@ -86,10 +86,16 @@ TEST(PictureCellTest, ACellHoldsThePremultipliedPictureItsDrawnOutEdgesItsMeansA
             return (x * 31 + y * 17 + channel * 7) % 256;
         });
     };
+    const auto opaqueRows = [](std::string_view rows) {
+        return Painted({3, static_cast<int>(rows.size())}, [rows](int x, int y, int channel) {
+            return channel == CHANNELS - 1 && rows[static_cast<std::size_t>(y)] == '.' && x == 1 ? 128 : 255;
+        });
+    };
     const struct {
         const char* Name;
         Picture Source;
         bool IsOpaque;
+        PictureCell::Rows OpaqueRows;
     } cases[] = {
         // Odd sizes leave padding of different widths on either side; the transparent edge still has colour.
         {"odd sizes, transparent edges",
@@ -100,22 +106,28 @@ TEST(PictureCellTest, ACellHoldsThePremultipliedPictureItsDrawnOutEdgesItsMeansA
                          return edge ? 0 : (x * 53 + y * 31) % 256;
                      return (x * 97 + y * 57 + channel * 71) % 256;
                  }),
-         false},
+         false,
+         {0, 0}},
         // Every colour under every alpha, the fully transparent and the opaque alike.
         {"every colour and alpha",
          Painted({256, 256},
                  [](int x, int y, int channel) { return channel == CHANNELS - 1 ? y : (x + channel * 85 * y) % 256; }),
-         false},
+         false,
+         {255, 1}},
         // Only a picture with no pixel short of opaque hides what lies under it; the last pixel counts too.
-        {"opaque", opaqueBut(255), true},
-        {"opaque but the last pixel", opaqueBut(254), false},
+        {"opaque", opaqueBut(255), true, {0, 5}},
+        {"opaque but the last pixel", opaqueBut(254), false, {0, 4}},
+        // Rows count from the bottom, and the longest run of opaque ones is kept.
+        {"a cut-out lower edge", opaqueRows("..####"), false, {2, 4}},
+        {"two runs", opaqueRows("#.###.##"), false, {2, 3}},
     };
-    for (const auto& [name, source, isOpaque] : cases) {
+    for (const auto& [name, source, isOpaque, rows] : cases) {
         const std::vector<Picture> expected = ReferenceLevels(source);
         const PictureCell made = PictureCell::Of(source);
         EXPECT_EQ(made.PictureSize, source.Size) << name;
         EXPECT_EQ(FirstDifference(made.Levels, expected), "") << name;
         EXPECT_EQ(made.IsOpaque, isOpaque) << name;
+        EXPECT_EQ(made.OpaqueRows, rows) << name;
 
         // The file's rows count from the top, and are read straight into the cell.
         const TemporaryFolder folder;
@@ -124,6 +136,7 @@ TEST(PictureCellTest, ACellHoldsThePremultipliedPictureItsDrawnOutEdgesItsMeansA
         EXPECT_EQ(loaded.PictureSize, source.Size) << name;
         EXPECT_EQ(FirstDifference(loaded.Levels, expected), "") << name << ", from a file";
         EXPECT_EQ(loaded.IsOpaque, isOpaque) << name << ", from a file";
+        EXPECT_EQ(loaded.OpaqueRows, rows) << name << ", from a file";
     }
 }
 

@@ -2,6 +2,7 @@
 #include "Tests/Support/WorldTest.h"
 
 #include "Engine/Platform/OffscreenView.h"
+#include "Engine/Rendering/DrawQueue.h"
 #include "Engine/Rendering/GpuBacklog.h"
 #include "Engine/Rendering/Lighting.h"
 #include "Engine/Rendering/ShaderGlobals.h"
@@ -360,6 +361,34 @@ TEST_F(RendererTest, WhatAnOpaqueQuadThatFillsTheScreenHidesIsLeftOutAndWhatLies
             EXPECT_TRUE(Shows(0, 0, *hiding)) << name;
         canvas.SetActive(false);
     }
+}
+
+TEST_F(RendererTest, TheSceneIsLeftOutWhereTheOverlaysOpaqueRowsCoverItFromTheTopAndDrawnAsBeforeUnderThem)
+{
+    Add({0, 0, 1}, "SpriteRenderer", "color: '#00ff00', size: 40");
+    AddBlock({0, 6, 0}, "color: '#0000ff'");
+    const DrawStatistics whole = _view.Draw();
+    const Picture uncut = _view.Capture();
+
+    // Opaque in its lower half, which reaches from 40% of the screen's height to beyond its top.
+    Spawn("{rect: fill, components: {Canvas: {}}, children: {Band: {rect: {anchorMin: [0, 0.4], anchorMax: [1, 1.8]},"
+          "components: {Image: {sprite: " +
+          AddPicture(RED) + "}}}}}");
+    DrawQueue queue;
+    queue.Gather();
+    const float uncovered = queue.UncoveredHeight(
+        Vec2(SIZE), [](const Texture& picture) { return PictureCell::Rows{0, picture.Size().y / 2}; });
+    EXPECT_NEAR(uncovered, 0.4f * SIZE.y, 0.5f);
+
+    EXPECT_LT(_view.Draw().Triangles, whole.Triangles + 2) << "The block behind the band is not drawn";
+    const Picture cut = _view.Capture();
+    for (int y = 0; y < static_cast<int>(uncovered) - 1; ++y) {
+        for (int x = 0; x < SIZE.x; ++x)
+            ASSERT_EQ(cut.At(x, y), uncut.At(x, y)) << x << ", " << y;
+    }
+    EXPECT_TRUE(Shows(0, -2.3f, GREEN)) << "Just under the band";
+    EXPECT_TRUE(Shows(0, -1, RED));
+    EXPECT_TRUE(Shows(0, 6, RED));
 }
 
 TEST_F(RendererTest, AModelNewUnderACoverIsDrawnInItsFirstFrameAndLeftOutAfter)
