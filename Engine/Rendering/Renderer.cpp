@@ -101,9 +101,10 @@ void Place(Atlas& pictures, GpuBacklog::PictureToPlace picture)
 }
 
 /// Whatever the load has left for the GPU, before the world is drawn. From then on, the pictures that it hands over
-/// are placed at once.
+/// are placed at once. The warm-ups are due at the next draw: the frame that hands the load's last pieces over is its
+/// longest, and the next ones have time to spare.
 void TakeBacklog(Atlas& pictures, MeshPass& meshes, QuadPass& quads,
-                 const std::shared_ptr<const GpuBacklog::Placer>& placer)
+                 const std::shared_ptr<const GpuBacklog::Placer>& placer, std::vector<GpuBacklog::WarmUp>& dueWarmUps)
 {
     GpuBacklog& backlog = World::Get<GpuBacklog>();
     backlog.SetDrawn();
@@ -114,7 +115,8 @@ void TakeBacklog(Atlas& pictures, MeshPass& meshes, QuadPass& quads,
     backlog.PlaceWith(placer);
     for (const GpuBacklog::ModelToUpload& model : backlog.TakeModels())
         meshes.UploadModel(*model.Shape, model.Triangles);
-    if (const std::vector<GpuBacklog::WarmUp> warmUps = backlog.TakeWarmUps(); !warmUps.empty())
+    if (const std::vector<GpuBacklog::WarmUp> warmUps = std::exchange(dueWarmUps, backlog.TakeWarmUps());
+        !warmUps.empty())
         Warm(warmUps, meshes, quads);
 }
 
@@ -128,6 +130,7 @@ struct Renderer::Passes {
     /// Lent to the world's backlog, which places pictures with it while this lives.
     std::shared_ptr<const GpuBacklog::Placer> Placer = std::make_shared<const GpuBacklog::Placer>(
         [&pictures = Pictures](GpuBacklog::PictureToPlace picture) { Place(pictures, std::move(picture)); });
+    std::vector<GpuBacklog::WarmUp> DueWarmUps;
 };
 
 Vec2Int FitScreen(Vec2Int framebufferSize)
@@ -141,12 +144,12 @@ Renderer::~Renderer() = default;
 
 DrawStatistics Renderer::Draw(Vec2Int framebufferSize)
 {
-    auto& [queue, pictures, meshes, quads, placer] = *_passes;
+    auto& [queue, pictures, meshes, quads, placer, dueWarmUps] = *_passes;
     queue.Gather();
     pictures.ForgetDead();
     meshes.ForgetDead();
     quads.ForgetDead();
-    TakeBacklog(pictures, meshes, quads, placer);
+    TakeBacklog(pictures, meshes, quads, placer, dueWarmUps);
 
     const Vec2Int screenSize = World::Get<Screen>().Size;
     // While a model is new to it, a frame draws what is hidden too, so that the model's first draw, which a driver

@@ -268,6 +268,7 @@ TEST_F(RendererTest, WarmUpsAreTakenAtTheNextDrawAndLeaveNothingToSee)
         backlog.Add(GpuBacklog::WarmUp{pass, {"BEND_ON"}});
     EXPECT_TRUE(Shows(0, 0, NOTHING));
     EXPECT_TRUE(backlog.TakeWarmUps().empty());
+    EXPECT_TRUE(Shows(0, 0, NOTHING)) << "They are drawn at the draw after";
 }
 
 TEST_F(RendererTest, BendingSinksWhatLiesBeyondTheMarginAndWavesVaryIt)
