@@ -20,15 +20,6 @@ using Detail::NodeData;
 
 namespace {
 
-/// The whole of a file, or nothing when it cannot be read.
-std::optional<std::string> ReadFile(const std::filesystem::path& file)
-{
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream)
-        return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(stream), {});
-}
-
 /// Lays a value over the one it inherits. What is not overridden is shared, not copied.
 Node Merge(const Node& inherited, const Node& own)
 {
@@ -90,6 +81,14 @@ std::vector<Preparation::Piece> PlanParsing()
 const Preparation::Share PARSING(Preparation::Stage::Parsing, PlanParsing);
 
 } // namespace
+
+std::optional<std::string> ReadFile(const std::filesystem::path& file)
+{
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream)
+        return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(stream), {});
+}
 
 Content::Content(std::filesystem::path folder) : _folder(std::move(folder)) {}
 

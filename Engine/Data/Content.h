@@ -65,4 +65,7 @@ private:
     mutable std::set<std::string, std::less<>> _seenOnDisk;
 };
 
+/// The whole of a file, or nothing when it cannot be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& file);
+
 } // namespace Engine

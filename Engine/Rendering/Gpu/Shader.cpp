@@ -7,8 +7,6 @@
 
 #include <fmt/core.h>
 
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 namespace Engine {
@@ -19,8 +17,7 @@ std::string ReadSource(std::string_view name, std::string_view extension)
     const auto file = Content::Current().FindFile(fmt::format("Shaders/{}", name), extension);
     if (!file)
         throw std::runtime_error(fmt::format("The shader {}{} is missing", name, extension));
-    std::ifstream stream(*file);
-    return "#line 1\n" + std::string(std::istreambuf_iterator<char>(stream), {});
+    return "#line 1\n" + ReadFile(*file).value_or("");
 }
 
 /// Gives the compiler's messages.
