@@ -47,7 +47,7 @@ std::vector<Preparation::Piece> PlanSounds()
         const std::uintmax_t bytes = content.FileSize(path, AudioClip::FILE_EXTENSION);
         const auto sound = std::make_shared<std::optional<AudioClip::Sound>>();
         const auto decode = [sound, file = file.value_or("")] {
-            VorbisReader reader(file);
+            VorbisReader reader(file, VorbisReader::Reading::Whole);
             if (reader.Seconds() > AudioClip::LONGEST_DECODED)
                 return std::size_t{0};
             *sound = AudioClip::Decode(reader);
@@ -77,7 +77,7 @@ const Preparation::Share SOUNDS(Preparation::Stage::Sounds, PlanSounds);
 
 AudioClip::Sound AudioClip::Decode(const std::filesystem::path& file)
 {
-    VorbisReader reader(file);
+    VorbisReader reader(file, VorbisReader::Reading::Whole);
     return Decode(reader);
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 struct stb_vorbis;
@@ -13,8 +14,12 @@ namespace Engine {
 /// Decodes an Ogg Vorbis file piece by piece, to mono or stereo.
 class VorbisReader {
 public:
-    /// Throws std::invalid_argument for a file that is not Ogg Vorbis.
-    explicit VorbisReader(const std::filesystem::path& file);
+    /// How the file is read: as the decoding goes, for a sound that is played while it is decoded, or whole, first. The
+    /// decoder reads a file a byte at a time, which takes about as long as decoding a short sound.
+    enum class Reading { AsItGoes, Whole };
+
+    /// Throws std::invalid_argument for a file that cannot be read or is not Ogg Vorbis.
+    explicit VorbisReader(const std::filesystem::path& file, Reading reading = Reading::AsItGoes);
 
     int Channels() const { return _channels; }
     int Rate() const { return _rate; }
@@ -28,6 +33,7 @@ public:
     void Rewind();
 
 private:
+    std::unique_ptr<const std::string> _bytes; ///< The file, when it is read whole; the decoder reads it in place.
     std::unique_ptr<stb_vorbis, void (*)(stb_vorbis*)> _decoder;
     int _channels = 0;
     int _rate = 0;

@@ -98,14 +98,18 @@ TEST_F(ContentTest, EveryPictureDecodesAndFitsTheAtlas)
     });
 }
 
-TEST_F(ContentTest, EverySoundDecodesToSomethingAudible)
+TEST_F(ContentTest, EverySoundDecodesToSomethingAudibleAndTheSameReadWhole)
 {
     ForEachFile("", ".ogg", [](const std::string& path) {
         constexpr int SECONDS_HEARD = 3;
         constexpr int QUIET = 300;
-        VorbisReader reader(Assets::Load<AudioClip>(path)->File());
+        const std::filesystem::path file = Assets::Load<AudioClip>(path)->File();
+        VorbisReader reader(file);
         const std::vector<std::int16_t> samples = reader.Read(SECONDS_HEARD * reader.Rate());
         EXPECT_TRUE(std::ranges::any_of(samples, [](int sample) { return sample > QUIET; }));
+        VorbisReader whole(file, VorbisReader::Reading::Whole);
+        EXPECT_EQ(whole.FrameCount(), reader.FrameCount());
+        EXPECT_TRUE(whole.Read(SECONDS_HEARD * whole.Rate()) == samples);
     });
 }
 

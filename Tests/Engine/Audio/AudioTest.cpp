@@ -1,7 +1,9 @@
+#include "Tests/Support/TemporaryFolder.h"
 #include "Tests/Support/WorldTest.h"
 
 #include "Engine/Audio/AudioOutput.h"
 #include "Engine/Audio/AudioSource.h"
+#include "Engine/Audio/VorbisReader.h"
 #include "Engine/Core/WorkTally.h"
 
 #include <gmock/gmock.h>
@@ -178,6 +180,16 @@ TEST_F(AudioTest, AStreamLoops)
     const float beginning = Loudness(Listen(2));
     Listen(source.Clip()->Length() - 2);
     EXPECT_NEAR(Loudness(Listen(2)), beginning, beginning * 0.05f);
+}
+
+TEST(VorbisReaderTest, AFileThatIsMissingOrNoOggVorbisCannotBeReadEitherWay)
+{
+    const TemporaryFolder folder;
+    folder.Write("Broken.ogg", "not a sound");
+    for (const auto reading : {VorbisReader::Reading::AsItGoes, VorbisReader::Reading::Whole}) {
+        EXPECT_THROW(VorbisReader(folder / "Broken.ogg", reading), std::invalid_argument);
+        EXPECT_THROW(VorbisReader(folder / "Missing.ogg", reading), std::invalid_argument);
+    }
 }
 
 } // namespace
