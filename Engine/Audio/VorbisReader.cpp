@@ -1,7 +1,5 @@
 #include "Engine/Audio/VorbisReader.h"
 
-#include "Engine/Data/Content.h"
-
 #define STB_VORBIS_HEADER_ONLY
 #include <stb/stb_vorbis.h>
 
@@ -11,23 +9,14 @@
 
 namespace Engine {
 
-namespace {
-
-stb_vorbis* OpenBytes(const std::string& bytes)
-{
-    return stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()),
-                                  nullptr, nullptr);
-}
-
-} // namespace
-
 VorbisReader::VorbisReader(const std::filesystem::path& file, Reading reading) : _decoder(nullptr, stb_vorbis_close)
 {
     if (reading == Reading::AsItGoes)
         _decoder.reset(stb_vorbis_open_filename(file.c_str(), nullptr, nullptr));
-    else if (std::optional<std::string> bytes = ReadFile(file)) {
-        _bytes = std::make_unique<const std::string>(std::move(*bytes));
-        _decoder.reset(OpenBytes(*_bytes));
+    else if (std::optional<Pages::Block> bytes = Pages::ReadFile(file)) {
+        _bytes = std::move(*bytes);
+        _decoder.reset(
+            stb_vorbis_open_memory(_bytes.get(), static_cast<int>(_bytes.get_deleter().Bytes), nullptr, nullptr));
     }
     if (!_decoder)
         throw std::invalid_argument("expected Ogg Vorbis in " + file.string());

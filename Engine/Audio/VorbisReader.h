@@ -1,10 +1,11 @@
 #pragma once
 
+#include "Engine/Core/PageAllocator.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <span>
-#include <string>
 #include <vector>
 
 struct stb_vorbis;
@@ -33,7 +34,7 @@ public:
     void Rewind();
 
 private:
-    std::unique_ptr<const std::string> _bytes; ///< The file, when it is read whole; the decoder reads it in place.
+    Pages::Block _bytes; ///< The file, when it is read whole; the decoder reads it in place.
     std::unique_ptr<stb_vorbis, void (*)(stb_vorbis*)> _decoder;
     int _channels = 0;
     int _rate = 0;

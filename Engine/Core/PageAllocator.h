@@ -1,6 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
 
 namespace Engine {
 
@@ -9,6 +13,19 @@ namespace Pages {
 /// Maps whole pages of zeros for the bytes. Throws std::bad_alloc when the system has none.
 void* Map(std::size_t bytes);
 void Unmap(void* block, std::size_t bytes);
+
+struct Unmapping {
+    std::size_t Bytes = 0;
+    void operator()(std::uint8_t* block) const { Unmap(block, Bytes); }
+};
+
+/// Bytes in whole pages of their own, given back to the system when this is freed.
+using Block = std::unique_ptr<std::uint8_t, Unmapping>;
+
+Block MapBlock(std::size_t bytes);
+
+/// The whole of a file, in one read; nothing when it cannot be opened, measured or read.
+std::optional<Block> ReadFile(const std::filesystem::path& file);
 
 } // namespace Pages
 

@@ -41,35 +41,6 @@ Rows FlipRows(const std::uint8_t* rgba, Vec2Int size)
     FailToRead(file, stbi_failure_reason());
 }
 
-struct Unmap {
-    std::size_t Bytes = 0;
-    void operator()(std::uint8_t* block) const { Pages::Unmap(block, Bytes); }
-};
-
-/// Whole pages, freed with this.
-using MappedBlock = std::unique_ptr<std::uint8_t, Unmap>;
-
-MappedBlock MapBlock(std::size_t bytes)
-{
-    return {static_cast<std::uint8_t*>(Pages::Map(bytes)), Unmap{bytes}};
-}
-
-MappedBlock ReadFile(const std::filesystem::path& file)
-{
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(file.c_str(), "rb"), std::fclose);
-    if (!stream)
-        FailToRead(file, "cannot open the file");
-    if (std::fseek(stream.get(), 0, SEEK_END) != 0)
-        FailToRead(file, "cannot seek in the file");
-    const long bytes = std::ftell(stream.get());
-    if (bytes < 0 || std::fseek(stream.get(), 0, SEEK_SET) != 0)
-        FailToRead(file, "cannot seek in the file");
-    MappedBlock block = MapBlock(static_cast<std::size_t>(bytes));
-    if (std::fread(block.get(), 1, block.get_deleter().Bytes, stream.get()) != block.get_deleter().Bytes)
-        FailToRead(file, "cannot read the file");
-    return block;
-}
-
 std::uint32_t BigEndian(const std::uint8_t* bytes)
 {
     return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3];
@@ -261,16 +232,19 @@ void Unfilter(const std::filesystem::path& file, Vec2Int size, std::uint8_t* blo
 }
 
 /// The pixels of a file that this reader handles, in a block that may be larger; nothing for any other.
-MappedBlock ReadCommonPng(const std::filesystem::path& file, Vec2Int& size)
+Pages::Block ReadCommonPng(const std::filesystem::path& file, Vec2Int& size)
 {
-    MappedBlock bytes = ReadFile(file);
+    std::optional<Pages::Block> read = Pages::ReadFile(file);
+    if (!read)
+        FailToRead(file, "cannot read the file");
+    Pages::Block bytes = std::move(*read);
     const auto png = ReadChunks(file, bytes.get(), bytes.get_deleter().Bytes);
     if (!png)
         return nullptr;
     size = png->Size;
     const std::size_t inflatedBytes = std::size_t(size.y) * (std::size_t(size.x) * png->Channels + 1);
     const std::size_t blockBytes = std::max(inflatedBytes, std::size_t(size.x) * size.y * Picture::CHANNELS);
-    MappedBlock block = MapBlock(blockBytes);
+    Pages::Block block = Pages::MapBlock(blockBytes);
     {
         const std::unique_ptr<libdeflate_decompressor, void (*)(libdeflate_decompressor*)> inflater(
             libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
