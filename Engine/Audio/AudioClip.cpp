@@ -22,6 +22,9 @@ namespace {
 constexpr double DECODING_MICROSECONDS_A_BYTE = 0.1;
 constexpr double HANDING_MICROSECONDS = 50;
 
+/// Of the files that the load reads whole before decoding them: the game's short sounds take up to 31 kB.
+constexpr std::uintmax_t LARGEST_WHOLE_READ = 256 * 1024;
+
 /// At most what a file's decoded sound takes, which bounds how far the workers run ahead: the game's short sounds take
 /// two to ten times their files, and none more than the longest that is decoded, in stereo at 48 kHz.
 std::size_t DecodedBytesAtMost(std::uintmax_t fileBytes)
@@ -46,8 +49,12 @@ std::vector<Preparation::Piece> PlanSounds()
         const std::optional<std::filesystem::path> file = content.FindFile(path, AudioClip::FILE_EXTENSION);
         const std::uintmax_t bytes = content.FileSize(path, AudioClip::FILE_EXTENSION);
         const auto sound = std::make_shared<std::optional<AudioClip::Sound>>();
-        const auto decode = [sound, file = file.value_or("")] {
-            VorbisReader reader(file, VorbisReader::Reading::Whole);
+        // A large file is all but surely a tune, which is streamed: read whole only to learn its length, it would
+        // cost more than it saves.
+        const VorbisReader::Reading reading =
+            bytes <= LARGEST_WHOLE_READ ? VorbisReader::Reading::Whole : VorbisReader::Reading::AsItGoes;
+        const auto decode = [sound, file = file.value_or(""), reading] {
+            VorbisReader reader(file, reading);
             if (reader.Seconds() > AudioClip::LONGEST_DECODED)
                 return std::size_t{0};
             *sound = AudioClip::Decode(reader);
