@@ -81,7 +81,6 @@ PictureCell CellOf(Vec2Int size, const std::uint8_t* bottomRow, std::ptrdiff_t s
         Repeat(row + PADDING * CHANNELS, PADDING, row);
         Repeat(row + std::ptrdiff_t{right - 1} * CHANNELS, cell.Size.x - right, row + std::ptrdiff_t{right} * CHANNELS);
     }
-    made.IsOpaque = made.OpaqueRows.Count == size.y;
     for (int y = 0; y < PADDING; ++y)
         std::copy_n(cellRow(PADDING), cellStride, cellRow(y));
     for (int y = PADDING + size.y; y < cell.Size.y; ++y)

@@ -25,8 +25,10 @@ struct PictureCell {
 
     Vec2Int PictureSize;
     std::vector<Picture> Levels; ///< The largest first.
-    bool IsOpaque = false;       ///< Every pixel is, so that nothing that it covers shows.
     Rows OpaqueRows;             ///< The longest run of rows in which every pixel is opaque.
+
+    /// Every pixel is, so that nothing that it covers shows.
+    bool IsOpaque() const { return OpaqueRows.Count == PictureSize.y; }
 
     /// Takes the picture, so that it is freed as soon as its cell is made: for a large one, that is a good part of the
     /// peak.

@@ -168,7 +168,7 @@ AtlasPlace Atlas::Add(const Texture& texture, PictureCell cell, Tenant& tenant)
     tenant.IsKept = !_layout || (isLaidOut && laidOut->IsKept);
     UploadCell(cell, place.Corner, place.Page);
     const Vec2 texel(1.0f / PAGE_SIZE);
-    return {Vec2(place.Corner + PADDING) * texel, Vec2(size) * texel, static_cast<float>(place.Page), cell.IsOpaque,
+    return {Vec2(place.Corner + PADDING) * texel, Vec2(size) * texel, static_cast<float>(place.Page), cell.IsOpaque(),
             cell.OpaqueRows};
 }
 

@@ -126,7 +126,7 @@ TEST(PictureCellTest, ACellHoldsThePremultipliedPictureItsDrawnOutEdgesItsMeansA
         const PictureCell made = PictureCell::Of(source);
         EXPECT_EQ(made.PictureSize, source.Size) << name;
         EXPECT_EQ(FirstDifference(made.Levels, expected), "") << name;
-        EXPECT_EQ(made.IsOpaque, isOpaque) << name;
+        EXPECT_EQ(made.IsOpaque(), isOpaque) << name;
         EXPECT_EQ(made.OpaqueRows, rows) << name;
 
         // The file's rows count from the top, and are read straight into the cell.
@@ -135,7 +135,7 @@ TEST(PictureCellTest, ACellHoldsThePremultipliedPictureItsDrawnOutEdgesItsMeansA
         const PictureCell loaded = PictureCell::LoadPng(folder / "Source.png");
         EXPECT_EQ(loaded.PictureSize, source.Size) << name;
         EXPECT_EQ(FirstDifference(loaded.Levels, expected), "") << name << ", from a file";
-        EXPECT_EQ(loaded.IsOpaque, isOpaque) << name << ", from a file";
+        EXPECT_EQ(loaded.IsOpaque(), isOpaque) << name << ", from a file";
         EXPECT_EQ(loaded.OpaqueRows, rows) << name << ", from a file";
     }
 }
