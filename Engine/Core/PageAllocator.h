@@ -12,7 +12,17 @@ namespace Pages {
 
 /// Maps whole pages of zeros for the bytes. Throws std::bad_alloc when the system has none.
 void* Map(std::size_t bytes);
+/// Gives the pages back to the system, unless they are kept for a later Map.
 void Unmap(void* block, std::size_t bytes);
+
+/// Lets Unmap keep pages while it keeps no more than so many bytes, which Map then clears and hands out rather than map
+/// new ones: clearing a page that is resident takes a tenth of the time that the system takes to fault a new one in. A
+/// Map that finds none kept that are enough gives back as many as it maps, so that keeping never holds more than was
+/// held before. A lower bound only keeps fewer from then on, so that the blocks about to be made still find those kept.
+void KeepUpTo(std::size_t bytes);
+
+/// Gives back the pages that are kept, and keeps none from then on, as at the start.
+void KeepNone();
 
 struct Unmapping {
     std::size_t Bytes = 0;
@@ -29,10 +39,10 @@ std::optional<Block> ReadFile(const std::filesystem::path& file);
 
 } // namespace Pages
 
-/// Memory that comes straight from the system in whole pages, and goes back to it the moment it is freed. For a large
-/// block that one thread makes and another frees long after: from the heap, it would leave a hole in the making
-/// thread's heap that stays resident for as long as the process runs. Each block costs two system calls, so it is not
-/// for blocks that a frame makes.
+/// Memory that comes straight from the system in whole pages, and goes back to it the moment it is freed, unless a load
+/// keeps the pages for its next blocks. For a large block that one thread makes and another frees long after: from the
+/// heap, it would leave a hole in the making thread's heap that stays resident for as long as the process runs. Each
+/// block costs two system calls, so it is not for blocks that a frame makes.
 template <class T>
 class PageAllocator {
 public:

@@ -1,5 +1,7 @@
 #include "Engine/Scene/PieceWorkers.h"
 
+#include "Engine/Core/PageAllocator.h"
+
 #include <pthread.h>
 #include <sched.h>
 #include <sys/resource.h>
@@ -12,7 +14,8 @@ namespace Engine {
 
 PieceWorkers::PieceWorkers(std::shared_ptr<const std::vector<Preparation::Piece>> plan)
     : _plan(std::move(plan)), _hasWorked(std::make_unique<std::atomic<bool>[]>(_plan->size())),
-      _isTaken(_plan->size(), false), _made(_plan->size(), 0)
+      _isTaken(_plan->size(), false), _made(_plan->size(), 0),
+      _piecesToMake(std::ranges::count_if(*_plan, [](const Preparation::Piece& piece) { return piece.Bytes > 0; }))
 {
     for (int worker = Count(); worker > 0; --worker)
         _threads.emplace_back([this] { Run(); });
@@ -26,6 +29,7 @@ PieceWorkers::~PieceWorkers()
     }
     _canStart.notify_all();
     _threads.clear();
+    Pages::KeepNone();
 }
 
 bool PieceWorkers::HasWorked(std::size_t piece) const
@@ -59,6 +63,7 @@ void PieceWorkers::Release(std::size_t piece)
     if (bytes == 0)
         return;
     _bytesAhead -= std::min(_bytesAhead, bytes);
+    KeepPages();
     if (_workersWaitingForRoom > 0)
         _canStart.notify_all();
 }
@@ -68,6 +73,7 @@ void PieceWorkers::HoldRoom(std::size_t bytes)
     const std::scoped_lock lock(_mutex);
     const bool isFreed = bytes < _bytesHeld;
     _bytesHeld = bytes;
+    KeepPages();
     if (isFreed && _workersWaitingForRoom > 0)
         _canStart.notify_all();
 }
@@ -140,6 +146,7 @@ void PieceWorkers::Work(std::size_t piece, std::unique_lock<std::mutex>& lock)
         ++_next;
     const Preparation::Piece& taken = (*_plan)[piece];
     _bytesAhead += taken.Bytes + taken.WorkingBytes;
+    KeepPages();
     lock.unlock();
     std::size_t made = 0;
     if (taken.Work) {
@@ -151,13 +158,26 @@ void PieceWorkers::Work(std::size_t piece, std::unique_lock<std::mutex>& lock)
     }
     lock.lock();
     _made[piece] = made;
+    if (taken.Bytes > 0)
+        --_piecesToMake;
     const std::size_t freed = taken.WorkingBytes + (taken.Bytes - made);
     _bytesAhead -= freed;
+    KeepPages();
     if (freed > 0 && _workersWaitingForRoom > 0)
         _canStart.notify_all();
     _hasWorked[piece].store(true, std::memory_order_release);
     if (_isMainWaiting)
         _worked.notify_one();
+}
+
+void PieceWorkers::KeepPages() const
+{
+    if (_piecesToMake == 0) {
+        Pages::KeepNone();
+        return;
+    }
+    const std::size_t bytes = _bytesAhead + _bytesHeld;
+    Pages::KeepUpTo(BYTES_AHEAD - std::min(bytes, BYTES_AHEAD));
 }
 
 } // namespace Engine

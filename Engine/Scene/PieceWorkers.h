@@ -56,6 +56,9 @@ private:
     std::optional<std::size_t> NextToTake();
     /// With the lock held, and then released while the piece's Work runs.
     void Work(std::size_t piece, std::unique_lock<std::mutex>& lock);
+    /// With the lock held: the pages that are freed may be kept for the workers' next blocks, as many as they have room
+    /// to make, and none once every piece that makes bytes has done its Work.
+    void KeepPages() const;
 
     std::shared_ptr<const std::vector<Preparation::Piece>> _plan;
     std::unique_ptr<std::atomic<bool>[]> _hasWorked; ///< Read without the lock, so that the main thread never waits.
@@ -67,7 +70,8 @@ private:
     std::size_t _next = 0;             ///< The first piece that is not taken.
     std::size_t _nextWithoutBytes = 0; ///< No piece between _next and this makes no bytes and is not taken.
     std::size_t _bytesAhead = 0;
-    std::size_t _bytesHeld = 0; ///< Besides the pieces'.
+    std::size_t _bytesHeld = 0;   ///< Besides the pieces'.
+    std::ptrdiff_t _piecesToMake; ///< That make bytes, and have not done their Work.
     int _workersWaitingForRoom = 0;
     bool _isMainWaiting = false;
     bool _isStopping = false;

@@ -1,10 +1,16 @@
 #include "Engine/Scene/PieceWorkers.h"
 
-#include <gtest/gtest.h>
+#include "Engine/Core/PageAllocator.h"
 
+#include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <thread>
+#include <utility>
 
 using namespace Engine;
 
@@ -24,6 +30,15 @@ bool IsHeldUp(const PieceWorkers& workers, std::size_t piece)
 {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     return !workers.HasWorked(piece);
+}
+
+/// Whether the page at the address is mapped, and whether it is in memory: a page mapped anew is not until it is used.
+std::pair<bool, bool> IsMappedAndResident(const void* address)
+{
+    unsigned char resident = 0;
+    const bool isMapped =
+        mincore(const_cast<void*>(address), static_cast<std::size_t>(sysconf(_SC_PAGESIZE)), &resident) == 0;
+    return {isMapped, isMapped && (resident & 1) != 0};
 }
 
 /// Work that makes as many bytes as the piece says it may.
@@ -120,4 +135,32 @@ TEST(PieceWorkersTest, RoomHeldBesidesHoldsUpOnlyThePiecesThatMakeBytes)
     EXPECT_TRUE(IsHeldUp(workers, 1)) << "It began while the room was held";
     workers.HoldRoom(0);
     EXPECT_TRUE(EndsSoon(workers, 1));
+}
+
+TEST(PieceWorkersTest, PagesFreedWhileTheWorkersHaveRoomGoToTheirNextBlocksUntilTheLastPieceThatMakesBytesHasWorked)
+{
+    // Each piece takes more than half the room, so the second begins only once the first is handed over.
+    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    constexpr std::size_t PIECE_BYTES = PieceWorkers::BYTES_AHEAD / 2 + 1;
+    std::array<std::atomic<void*>, 2> blocks{};
+    const auto mapping = [&](std::size_t piece) {
+        return Preparation::Piece{.Work =
+                                      [&, piece] {
+                                          blocks[piece] = Pages::Map(8 * page);
+                                          return PIECE_BYTES;
+                                      },
+                                  .Bytes = PIECE_BYTES};
+    };
+    auto plan = std::make_shared<std::vector<Preparation::Piece>>(std::vector{mapping(0), mapping(1), Making(0)});
+    PieceWorkers workers(plan);
+
+    ASSERT_TRUE(EndsSoon(workers, 0));
+    Pages::Unmap(blocks[0], 8 * page);
+    workers.Release(0);
+    ASSERT_TRUE(EndsSoon(workers, 1));
+    EXPECT_EQ(blocks[1].load(), blocks[0].load());
+    EXPECT_EQ(IsMappedAndResident(blocks[1]), std::pair(true, true)) << "The second piece's block was mapped anew";
+
+    Pages::Unmap(blocks[1], 8 * page);
+    EXPECT_FALSE(IsMappedAndResident(blocks[1]).first) << "Kept after the last piece that makes bytes";
 }
