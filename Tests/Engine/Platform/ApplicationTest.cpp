@@ -84,6 +84,9 @@ TEST_F(ApplicationTest, TheLanguageFollowsTheSystemAndClosingSavesAndSucceeds)
 TEST_F(ApplicationTest, NoFrameRunsAndNoTimePassesWhileTheWindowIsAway)
 {
     const auto script = [](Desktop&) -> Routine {
+        // Hidden from a frame of the main loop: the first frame is followed by the start's slow steps, which on a busy
+        // machine could outlast the window's absence.
+        co_yield Wait::NextFrame();
         SDL_Window* window = SDL_GL_GetCurrentWindow();
         SDL_HideWindow(window);
         std::atomic<Clock::time_point> shown = Clock::time_point::max();
