@@ -1,7 +1,8 @@
 #include "Engine/Core/PageAllocator.h"
 
+#include "Tests/Support/MemoryPages.h"
+
 #include <gtest/gtest.h>
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,15 +16,6 @@ namespace Tests {
 namespace {
 
 using namespace Engine;
-
-bool IsMapped(const void* address)
-{
-    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    unsigned char resident = 0;
-    // NOLINTNEXTLINE(performance-no-int-to-ptr): the page that holds the address
-    return mincore(reinterpret_cast<void*>(reinterpret_cast<std::uintptr_t>(address) / page * page), page, &resident) ==
-           0;
-}
 
 TEST(PageAllocatorTest, ABlockMadeOnOneThreadGoesBackToTheSystemWhenAnotherFreesIt)
 {

@@ -1,16 +1,16 @@
 #include "Engine/Scene/PieceWorkers.h"
 
+#include "Tests/Support/MemoryPages.h"
+
 #include "Engine/Core/PageAllocator.h"
 
 #include <gtest/gtest.h>
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include <array>
 #include <atomic>
 #include <chrono>
 #include <thread>
-#include <utility>
 
 using namespace Engine;
 
@@ -30,15 +30,6 @@ bool IsHeldUp(const PieceWorkers& workers, std::size_t piece)
 {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     return !workers.HasWorked(piece);
-}
-
-/// Whether the page at the address is mapped, and whether it is in memory: a page mapped anew is not until it is used.
-std::pair<bool, bool> IsMappedAndResident(const void* address)
-{
-    unsigned char resident = 0;
-    const bool isMapped =
-        mincore(const_cast<void*>(address), static_cast<std::size_t>(sysconf(_SC_PAGESIZE)), &resident) == 0;
-    return {isMapped, isMapped && (resident & 1) != 0};
 }
 
 /// Work that makes as many bytes as the piece says it may.
@@ -159,8 +150,8 @@ TEST(PieceWorkersTest, PagesFreedWhileTheWorkersHaveRoomGoToTheirNextBlocksUntil
     workers.Release(0);
     ASSERT_TRUE(EndsSoon(workers, 1));
     EXPECT_EQ(blocks[1].load(), blocks[0].load());
-    EXPECT_EQ(IsMappedAndResident(blocks[1]), std::pair(true, true)) << "The second piece's block was mapped anew";
+    EXPECT_TRUE(Tests::IsResident(blocks[1])) << "The second piece's block was mapped anew";
 
     Pages::Unmap(blocks[1], 8 * page);
-    EXPECT_FALSE(IsMappedAndResident(blocks[1]).first) << "Kept after the last piece that makes bytes";
+    EXPECT_FALSE(Tests::IsMapped(blocks[1])) << "Kept after the last piece that makes bytes";
 }
