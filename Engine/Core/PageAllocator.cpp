@@ -106,8 +106,9 @@ void* Map(std::size_t bytes)
 {
     if (bytes == 0)
         return nullptr;
-    if (std::uint8_t* const kept = Keeper::Shared().Take(WholePages(bytes))) {
-        std::memset(kept, 0, WholePages(bytes));
+    const std::size_t pages = WholePages(bytes);
+    if (std::uint8_t* const kept = Keeper::Shared().Take(pages)) {
+        std::memset(kept, 0, pages);
         return kept;
     }
     void* const block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);

@@ -154,12 +154,9 @@ DrawStatistics Renderer::Draw(Vec2Int framebufferSize)
     const Vec2Int screenSize = World::Get<Screen>().Size;
     // While a model is new to it, a frame draws what is hidden too, so that the model's first draw, which a driver
     // makes slow, falls behind the cover rather than in the frame that takes the cover away.
-    float uncovered = static_cast<float>(screenSize.y);
-    if (meshes.HasMet(queue.Models())) {
+    const bool leavesOutHidden = meshes.HasMet(queue.Models());
+    if (leavesOutHidden)
         queue.LeaveOutHidden(screenSize, [&](const Texture& picture) { return pictures.PlaceOf(&picture).IsOpaque; });
-        uncovered = queue.UncoveredHeight(
-            screenSize, [&](const Texture& picture) { return pictures.PlaceOf(&picture).OpaqueRows; });
-    }
 
     const Camera* camera = queue.View();
     BeginFrame(framebufferSize, screenSize, camera ? camera->Background() : BLACK);
@@ -167,6 +164,11 @@ DrawStatistics Renderer::Draw(Vec2Int framebufferSize)
     DrawStatistics statistics;
     if (camera) {
         // Rows wholly behind the overlay's opaque quads are left out; those that they only partly cover are drawn.
+        const float uncovered =
+            leavesOutHidden
+                ? queue.UncoveredHeight(screenSize,
+                                        [&](const Texture& picture) { return pictures.PlaceOf(&picture).OpaqueRows; })
+                : static_cast<float>(screenSize.y);
         const int shown = std::min(static_cast<int>(std::ceil(uncovered)) + 1, screenSize.y);
         const View view = SceneView(*camera, static_cast<float>(screenSize.y) / static_cast<float>(shown));
         const Vec2Int corner = (framebufferSize - screenSize) / 2;
